@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+// The About box: the splash content and a CLOSE button.
+class frmAboutNEW : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAboutNEW(QWidget* proprietario = nullptr);
+};

@@ -1,0 +1,13 @@
+#include "app/Globali.h"
+#include "app/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication applicazione(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velin"));
+    glb().cartellaProgramma = QCoreApplication::applicationDirPath();
+    Main();
+    return QApplication::exec();
+}

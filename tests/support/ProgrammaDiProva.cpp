@@ -1,0 +1,62 @@
+#include "support/ProgrammaDiProva.h"
+
+#include "app/Connessioni.h"
+#include "app/Globali.h"
+#include "app/Impostazioni.h"
+#include "app/SchemaDati.h"
+#include "settings/Registro.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+ProgrammaDiProva::ProgrammaDiProva() : cartellaPrecedente_(glb().cartellaProgramma)
+{
+    azzeraStatoGlobale();
+    glb().cartellaProgramma = cartella_.path();
+}
+
+ProgrammaDiProva::~ProgrammaDiProva()
+{
+    azzeraStatoGlobale();
+    glb().cartellaProgramma = cartellaPrecedente_;
+}
+
+QString ProgrammaDiProva::percorso(const QString& relativo) const { return cartella_.filePath(relativo); }
+
+void ProgrammaDiProva::creaDatabase(const QString& nome, const QStringList& istruzioni)
+{
+    esegui(nome, SchemaDati::istruzioniCreazione() + istruzioni);
+}
+
+void ProgrammaDiProva::esegui(const QString& nome, const QStringList& istruzioni)
+{
+    const QString connessione = QStringLiteral("prova-") + nome;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connessione);
+        db.setDatabaseName(percorso(nome));
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        for (const QString& istruzione : istruzioni)
+            ASSERT_TRUE(q.exec(istruzione)) << istruzione.toStdString() << ": " << q.lastError().text().toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connessione);
+}
+
+void ProgrammaDiProva::preparaDatiPredefiniti(const QStringList& istruzioni)
+{
+    creaDatabase(QStringLiteral("Velin.mos"), istruzioni);
+    creaDatabase(QStringLiteral("Velin.mdb"), istruzioni);
+    glb().StrConnessione = Connessioni::stringaProduzione(cartella());
+    glb().CartellaImmagini = cartella() + QStringLiteral("/Digimg/");
+}
+
+void ProgrammaDiProva::isolaImpostazioni()
+{
+    static QTemporaryDir cartella;
+    Impostazioni::impostaFile(cartella.filePath(QStringLiteral("Velin.ini")));
+    Registro::impostaCartellaRadice(Registro::HKEY_LOCAL_MACHINE, cartella.filePath(QStringLiteral("HKLM")));
+    Registro::impostaCartellaRadice(Registro::HKEY_CURRENT_USER, cartella.filePath(QStringLiteral("HKCU")));
+}
