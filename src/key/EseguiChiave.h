@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Runs the key: reads the ticks of the characters window, the bold subfamily
+// button and the host fragment, queries the genus table and fills the result
+// monitor's list and count line. Shows both key windows.
+void EseguiChiave();
+
+// The fragment of the bold subfamily button, or " ".
+QString FiltroSottofamiglia();
+void AzzeraSottofamiglie();
+// "btnExoristinae", "btnTachinidae", "btnDexiinae" or "btnPhasiinae": make it
+// the only bold one and rerun the key; any other text only clears the bold.
+void SelezionaSottofamiglia(const QString& nome);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture that acts on a left click, as the key's small close pictures and
+// the state picture do.
+class ImmagineCliccabile : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImmagineCliccabile(QWidget* genitore = nullptr) : QLabel(genitore) {}
+
+    // The small cross drawn in the corner pictures that close a window.
+    static QPixmap crocePiccola();
+
+signals:
+    void clic();
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+};

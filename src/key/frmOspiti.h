@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+// "hosts": the recorded hosts of the current species (the main window's
+// txtGenere and txtSpecie), one row per host with its reference.
+class frmOspiti : public QWidget {
+    Q_OBJECT
+public:
+    frmOspiti();
+
+    // Reads the hosts of the current genus and species again.
+    void RiempiOspiti();
+
+    QListWidget* lstOspiti() const { return lstOspiti_; }
+    QLabel* lblOspiti() const { return lblOspiti_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    QLabel* lblOspiti_;
+    QListWidget* lstOspiti_;
+};
