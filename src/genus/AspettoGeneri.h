@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The look shared by the genus windows: dark grey background with white
+// captions, labels placed in twips, the small close icon.
+namespace AspettoGeneri {
+
+void sfondoScuro(QWidget* finestra);
+// Grey box with white text, as the list boxes of the data windows.
+void riquadroGrigio(QWidget* controllo);
+
+// A label at a place in twips, sized to its text.
+QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, int sinistra, int alto);
+void grassetto(QWidget* controllo, qreal punti = 0);
+
+// A 16x16 close icon at a place in twips.
+QLabel* iconaChiusura(QWidget* genitore, const QString& nome, int sinistra, int alto);
+
+}  // namespace AspettoGeneri
