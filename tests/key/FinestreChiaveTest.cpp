@@ -1,0 +1,238 @@
+#include "FinestreChiaveDiProva.h"
+
+#include "app/Globali.h"
+#include "app/IstanzaUnica.h"
+#include "genus/frmListaGeneri.h"
+#include "key/Catalogo.h"
+#include "key/ComandiChiave.h"
+#include "key/EseguiChiave.h"
+#include "key/RisultatoChiave.h"
+#include "key/frmClassicView.h"
+#include "key/frmFotoCheck.h"
+#include "key/frmHost.h"
+#include "key/frmMonitor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QStringList Tutti{"Alpha", "Beta", "Delta *", "Gamma"};
+
+bool grassetto(const QString& pulsante)
+{
+    return istanzaCaricata<frmMonitor>()->pulsante(pulsante)->font().bold();
+}
+
+frmFotoCheck* visoreAperto()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = qobject_cast<frmFotoCheck*>(w); v && v->isVisible())
+            return v;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(FinestreChiave, IlComandoApreLeDueFinestreConTuttiIGeneri)
+{
+    ComandoChiave();
+    ASSERT_NE(monitor(), nullptr);
+    ASSERT_NE(vista(), nullptr);
+    EXPECT_TRUE(monitor()->isVisible());
+    EXPECT_TRUE(vista()->isVisible());
+    EXPECT_EQ(monitor()->windowTitle(), "INTERACTIVE KEY");
+    EXPECT_EQ(vista()->windowTitle(), "Characters & states");
+    EXPECT_EQ(lista(), Tutti);
+    EXPECT_EQ(rigaConteggio(), RisultatoChiave::rigaConteggio(4));
+    EXPECT_EQ(monitor()->txtRisultato()->currentRow(), -1);
+
+    // The head section: its first heading and boxes, nothing of the others.
+    EXPECT_EQ(vista()->lblCar(0)->text(), "Occhio - 1");
+    EXPECT_TRUE(vista()->chk(1)->isVisibleTo(vista()));
+    EXPECT_EQ(vista()->chk(1)->text(), Catalogo::testoStato(1, false));
+    EXPECT_EQ(vista()->chk(1)->toolTip(), Catalogo::testoStato(1, false));
+    EXPECT_EQ(vista()->chk(1)->property("Tag").toString(), "chk1");
+    EXPECT_FALSE(vista()->chk(117)->isVisibleTo(vista()));
+    EXPECT_FALSE(vista()->chk(0)->isVisibleTo(vista()));
+    EXPECT_EQ(vista()->findChildren<QCheckBox*>("chk").size(), 401);
+    EXPECT_EQ(vista()->findChildren<QLabel*>("lblCar").size(), 101);
+
+    // The monitor above the characters window, both within a 1366 x 768 screen.
+    EXPECT_LE(monitor()->frameGeometry().bottom(), vista()->frameGeometry().top());
+    for (QWidget* w : {static_cast<QWidget*>(monitor()), static_cast<QWidget*>(vista())})
+        EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(w->frameGeometry())) << w->objectName().toStdString();
+}
+
+TEST_F(FinestreChiave, OgniSpuntaRifaLaChiave)
+{
+    ComandoChiave();
+    spunta(1);
+    EXPECT_TRUE(vista()->chk(1)->isChecked());
+    EXPECT_EQ(lista(), (QStringList{"Alpha", "Gamma"}));
+    EXPECT_EQ(rigaConteggio(), RisultatoChiave::rigaConteggio(2));
+    spunta(2);
+    EXPECT_EQ(lista(), Tutti);
+    spunta(1);
+    EXPECT_EQ(lista(), (QStringList{"Beta", "Delta *", "Gamma"}));
+    spunta(4);
+    EXPECT_EQ(lista(), QStringList{"Beta"});
+    EXPECT_EQ(rigaConteggio(), RisultatoChiave::rigaConteggio(1));
+}
+
+TEST_F(FinestreChiave, LeSpunteDiUnaSezioneNascostaContanoAncora)
+{
+    ComandoChiave();
+    spunta(2);
+    const QStringList dopoCapo = lista();
+    clic("btnTorace");
+    EXPECT_EQ(lista(), dopoCapo);  // switching sections does not requery
+    EXPECT_FALSE(vista()->chk(2)->isVisibleTo(vista()));
+    EXPECT_TRUE(vista()->chk(2)->isChecked());
+    EXPECT_EQ(vista()->lblCar(0)->text(), Catalogo::nomeCarattere(39, false) + " - 39");
+    spunta(172);
+    EXPECT_EQ(lista(), (QStringList{"Beta", "Gamma"}));
+    clic("btnCapo");
+    EXPECT_TRUE(vista()->chk(2)->isChecked());
+    EXPECT_EQ(vista()->statiSpuntati(), (std::vector<int>{2, 172}));
+}
+
+TEST_F(FinestreChiave, IlClicDestroMostraLeFotoSenzaSpuntare)
+{
+    ComandoChiave();
+    QTest::mousePress(vista()->chk(1), Qt::RightButton, {}, QPoint(6, 7));
+    QTest::mouseRelease(vista()->chk(1), Qt::RightButton, {}, QPoint(6, 7));
+    EXPECT_EQ(visoreAperto(), nullptr);  // state 1 has no picture 1
+    EXPECT_FALSE(vista()->chk(1)->isChecked());
+
+    QDir().mkpath(programma.percorso("Digimg"));
+    QImage immagine(40, 30, QImage::Format_RGB32);
+    immagine.fill(Qt::darkGreen);
+    ASSERT_TRUE(immagine.save(programma.percorso("Digimg/001a1.jpg")));
+    QTest::mousePress(vista()->chk(1), Qt::RightButton, {}, QPoint(6, 7));
+    QTest::mouseRelease(vista()->chk(1), Qt::RightButton, {}, QPoint(6, 7));
+    EXPECT_NE(visoreAperto(), nullptr);
+    EXPECT_FALSE(vista()->chk(1)->isChecked());
+    EXPECT_EQ(lista(), Tutti);
+}
+
+TEST_F(FinestreChiave, PulsantiDelleSottofamiglie)
+{
+    ComandoChiave();
+    clic("btnExoristinae");
+    EXPECT_TRUE(grassetto("btnExoristinae"));
+    EXPECT_EQ(lista(), QStringList{"Alpha"});
+    clic("btnPhasiinae");
+    EXPECT_FALSE(grassetto("btnExoristinae"));
+    EXPECT_TRUE(grassetto("btnPhasiinae"));
+    EXPECT_EQ(lista(), QStringList{"Gamma"});
+    clic("btnPhasiinae");  // pressed again: the filter goes
+    EXPECT_FALSE(grassetto("btnPhasiinae"));
+    EXPECT_EQ(lista(), Tutti);
+
+    clic("btnTachinidae");
+    SelezionaSottofamiglia("btnOspiti");  // any other name only clears the bold
+    EXPECT_FALSE(grassetto("btnTachinidae"));
+    EXPECT_EQ(lista(), QStringList{"Beta"});
+    EXPECT_EQ(monitor()->pulsante("btnTachinidae")->text(), "Tachininae");
+}
+
+TEST_F(FinestreChiave, RefreshTogliLeSpunteETieneLaSottofamiglia)
+{
+    ComandoChiave();
+    spunta(2);
+    clic("btnAddome");
+    spunta(374);
+    EXPECT_EQ(lista(), QStringList{});
+    clic("btnDexiinae");
+    clic("btnRefresh");
+    EXPECT_TRUE(vista()->statiSpuntati().empty());
+    EXPECT_FALSE(vista()->chk(2)->isChecked());
+    EXPECT_TRUE(grassetto("btnDexiinae"));
+    EXPECT_EQ(lista(), QStringList{"Delta *"});
+}
+
+TEST_F(FinestreChiave, UnErroreDelDatabaseLasciaLaListaComEra)
+{
+    ComandoChiave();
+    spunta(1);
+    ASSERT_TRUE(QFile::remove(programma.percorso("Velin.mos")));
+    const QString messaggio = testoDelMessaggio([this] { spunta(3); });
+    EXPECT_TRUE(messaggio.contains("Velin.mos")) << messaggio.toStdString();
+    EXPECT_EQ(lista(), (QStringList{"Alpha", "Gamma"}));
+    EXPECT_EQ(rigaConteggio(), RisultatoChiave::rigaConteggio(2));
+    EXPECT_TRUE(vista()->chk(3)->isChecked());
+    EXPECT_TRUE(monitor()->isEnabled());
+}
+
+TEST_F(FinestreChiave, IlComandoDimensioneCarattereLasciaLeZampe)
+{
+    ComandoChiave();
+    ComandoDimensioneCarattere();
+    EXPECT_TRUE(glb().CarattereGrande);
+    EXPECT_TRUE(vista()->chk(308)->isVisibleTo(vista()));
+    EXPECT_FALSE(vista()->chk(1)->isVisibleTo(vista()));
+    EXPECT_EQ(vista()->chk(308)->text(), glb().TestoStato[308].left(100) + "      ...");
+    EXPECT_EQ(vista()->chk(308)->font().pointSize(), 9);
+    // Every section was laid out again: its codes are there.
+    EXPECT_EQ(glb().CodiceStato[251], "061a");
+    ComandoDimensioneCarattere();
+    EXPECT_FALSE(glb().CarattereGrande);
+    EXPECT_EQ(vista()->chk(308)->font().pointSize(), 7);
+}
+
+TEST_F(FinestreChiave, LaBarraVerticaleRaggiungeOgniRiga)
+{
+    ComandoChiave();
+    for (const char* sezione : {"btnCapo", "btnTorace", "btnBocca"}) {
+        clic(sezione);
+        QScrollBar* barra = vista()->VScroll1();
+        int ultimo = 0;
+        for (int s = 1; s <= 374; ++s) {
+            if (vista()->chk(s)->isVisibleTo(vista()))
+                ultimo = s;
+        }
+        if (barra->isVisibleTo(vista()))
+            barra->setValue(barra->maximum());
+        const QRect riga(vista()->chk(ultimo)->mapTo(vista(), QPoint(0, 0)), vista()->chk(ultimo)->size());
+        EXPECT_GE(riga.top(), 0) << sezione;
+        EXPECT_LE(riga.bottom(), vista()->height() - 20) << sezione;
+    }
+}
+
+TEST_F(FinestreChiave, UnClicSulGenereApreLaSchedaGenere)
+{
+    ComandoChiave();
+    QListWidget* elenco = monitor()->txtRisultato();
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualItemRect(elenco->item(3)).center());
+    frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>();
+    ASSERT_NE(scheda, nullptr);
+    EXPECT_TRUE(scheda->isVisible());
+    EXPECT_EQ(scheda->cmbListaGeneri()->currentText(), "Gamma");
+}
+
+TEST_F(FinestreChiave, LaCrocettaChiudeLaChiave)
+{
+    ComandoChiave();
+    clic("btnOspiti");
+    ASSERT_NE(istanzaCaricata<frmHost>(), nullptr);
+    auto* croce = monitor()->findChild<QLabel*>("Image2");
+    ASSERT_NE(croce, nullptr);
+    QTest::mouseClick(croce, Qt::LeftButton);
+    EXPECT_EQ(istanzaCaricata<frmMonitor>(), nullptr);
+    EXPECT_EQ(istanzaCaricata<frmClassicView>(), nullptr);
+    EXPECT_EQ(istanzaCaricata<frmHost>(), nullptr);
+    // Opening again starts afresh: no ticks, every genus.
+    ComandoChiave();
+    EXPECT_EQ(lista(), Tutti);
+}
