@@ -2,6 +2,7 @@
 
 #include "app/AccessoDati.h"
 #include "app/Globali.h"
+#include "app/IstanzaUnica.h"
 #include "app/MessaggiErrore.h"
 #include "app/Twips.h"
 #include "app/frmMain.h"
@@ -9,6 +10,7 @@
 #include "genus/Clic.h"
 #include "genus/Collegamenti.h"
 #include "genus/SqlGeneri.h"
+#include "key/frmOspiti.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -214,8 +216,18 @@ void frmRepertorioFoto::caricaHost()
     lblOspiti_->setText(QStringLiteral("Ospiti di ") + glb().txtGenere + QLatin1Char(' ') + glb().txtSpecie);
 }
 
+// The host window shows the species of this window, whichever species was clicked last.
 void frmRepertorioFoto::lblOspiti_Click()
 {
+    const QStringList parti = lblGenere_->text().split(QLatin1Char(' '));
+    glb().txtGenere = parti.value(0);
+    glb().txtSpecie = parti.value(1);
+    const bool giaAperta = istanzaCaricata<frmOspiti>() != nullptr;
+    frmOspiti* ospiti = istanzaUnica<frmOspiti>();
+    if (giaAperta)
+        ospiti->RiempiOspiti();
+    ospiti->show();
+    ospiti->raise();
 }
 
 void frmRepertorioFoto::apriCorologia(bool eseguiRicerca)
