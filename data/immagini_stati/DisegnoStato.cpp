@@ -18,8 +18,8 @@ const QColor Fascia(0x40, 0x40, 0x40);
 
 struct Tratto {
     QPainter& p;
+    int carattere;
     int lettera;  // 0 for the first state of the character
-    int stati;    // states of the character
 };
 
 QPen penna(qreal spessore, const QColor& colore = Inchiostro)
@@ -62,7 +62,17 @@ QPointF capo(const Tratto& t)
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(-12, 0), QPointF(-16, 70));
     p.drawLine(QPointF(12, 0), QPointF(16, 70));
-    return {-30, 20};
+    // The part each head character describes.
+    switch (t.carattere) {
+    case 1: return {-85, -15};                                     // eye
+    case 2: case 7: case 8: return {0, -88};                       // ocelli, ocellar setae
+    case 3: case 4: case 10: return {0, -60};                      // frons, fronto-orbital plate
+    case 5: case 6: case 24: case 25: return {-40, -110};          // vertex, occiput
+    case 9: case 11: case 12: case 13: return {-26, -30};          // frontal and orbital setae
+    case 20: case 22: return {0, 95};                              // vibrissa, lower facial margin
+    case 23: case 26: return {110, 80};                            // gena
+    default: return {-30, 20};                                     // face and parafacial
+    }
 }
 
 QPointF antenna(const Tratto& t)
@@ -82,7 +92,13 @@ QPointF antenna(const Tratto& t)
     p.setBrush(Qt::NoBrush);
     p.setPen(penna(2.0 + 0.6 * t.lettera));
     p.drawPath(arista);
-    return {-100 + lunghezza * 0.6, 0};
+    switch (t.carattere) {
+    case 27: return {-135, 0};                                     // pedicel
+    case 28: return {-100, 0};                                     // whole antenna
+    case 30: return {-100 + lunghezza - 20, 0};                    // apex of first flagellomere
+    case 31: case 32: case 33: case 34: return inizio + QPointF(60, -55);  // arista
+    default: return {-100 + lunghezza * 0.6, 0};
+    }
 }
 
 QPointF bocca(const Tratto& t)
@@ -142,7 +158,17 @@ QPointF ala(const Tratto& t)
     p.drawPath(m);
     p.drawLine(QPointF(-40, 28), QPointF(-20, 70));                       // CuA1
     setole(p, QPointF(-240, -15), QPointF(-120, -70), 4 + t.lettera, 10, 1.9);
-    return {140, 10};
+    if (t.carattere <= 63)
+        return {-235, 20};                                         // calypters
+    if (t.carattere <= 67)
+        return {-200, -20};                                        // membrane, tegula, basicosta, CS2
+    if (t.carattere <= 69)
+        return {-60, -75};                                         // costal spine, R1
+    if (t.carattere <= 71)
+        return {0, -28};                                           // R4+5
+    if (t.carattere == 72)
+        return {-30, 50};                                          // CuA1
+    return {140, 10};                                              // M and the petiole
 }
 
 QPointF zampe(const Tratto& t)
@@ -235,7 +261,7 @@ QImage disegna(int stato, int numero, int totale)
     {
         QImage prova(1, 1, QImage::Format_RGB32);
         QPainter misura(&prova);
-        punto = disegnaSezione(c.sezione, Tratto{misura, lettera, c.ultimoStato - c.primoStato + 1});
+        punto = disegnaSezione(c.sezione, Tratto{misura, c.numero, lettera});
     }
     if (numero == 2) {
         p.translate(-punto * 0.8);
@@ -243,7 +269,7 @@ QImage disegna(int stato, int numero, int totale)
     } else if (numero >= 3) {
         p.scale(-1, 1);
     }
-    disegnaSezione(c.sezione, Tratto{p, lettera, c.ultimoStato - c.primoStato + 1});
+    disegnaSezione(c.sezione, Tratto{p, c.numero, lettera});
     p.setPen(QPen(Segno, 3));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(punto, 34, 34);

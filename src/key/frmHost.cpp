@@ -27,12 +27,13 @@ frmHost::frmHost() : QWidget(finestraPrincipale(), Qt::Tool | Qt::CustomizeWindo
     auto* chiudi = new ImmagineCliccabile(this);
     chiudi->setObjectName(QStringLiteral("Image2"));
     chiudi->setPixmap(ImmagineCliccabile::crocePiccola());
-    chiudi->setGeometry(Twips::rettangolo(3480, 30, 210, 210));
+    chiudi->setGeometry(Twips::rettangolo(5130, 30, 210, 210));
     chiudi->setCursor(Qt::PointingHandCursor);
     chiudi->setToolTip(QStringLiteral("close"));
     connect(chiudi, &ImmagineCliccabile::clic, this, &QWidget::close);
 
-    // Three columns of small buttons, filled down each column.
+    // Three columns of small buttons, filled down each column, wide enough for
+    // the longest group name.
     QFont piccolo = font();
     piccolo.setPointSizeF(6.75);
     for (int i = 0; i < FiltroOspiti::NumeroGruppi; ++i) {
@@ -42,7 +43,7 @@ frmHost::frmHost() : QWidget(finestraPrincipale(), Qt::Tool | Qt::CustomizeWindo
         p->setFont(piccolo);
         p->setToolTip(QLatin1String(g.didascalia).trimmed());
         p->setFocusPolicy(Qt::TabFocus);
-        p->setGeometry(Twips::rettangolo(60 + (i / 5) * 1215, 360 + (i % 5) * 375, 1200, 360));
+        p->setGeometry(Twips::rettangolo(60 + (i / 5) * 1755, 360 + (i % 5) * 375, 1740, 360));
         connect(p, &QPushButton::clicked, this, [this, i] { gruppo_Click(i); });
         gruppi_[i] = p;
     }
@@ -57,7 +58,8 @@ frmHost::frmHost() : QWidget(finestraPrincipale(), Qt::Tool | Qt::CustomizeWindo
     aggiorna->setGeometry(Twips::rettangolo(120, 2640, 1200, 345));
     connect(aggiorna, &QPushButton::clicked, this, [this] { Command15_Click(); });
 
-    posizionaFinestra(this, 11355, 1590, 3795, 3615, true);
+        // Wider than designed (3795 twips) so that no group name is cut.
+    posizionaFinestra(this, 11355, 1590, 5400, 3615, true);
 
     glb().glb_StrSql3Ospiti.clear();
 }

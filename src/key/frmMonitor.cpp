@@ -117,7 +117,9 @@ frmMonitor::frmMonitor() : QWidget(finestraPrincipale(), Qt::Tool | Qt::Customiz
     chiudi->setToolTip(QStringLiteral("close"));
     connect(chiudi, &ImmagineCliccabile::clic, this, [this] { Image2_Click(); });
 
-    posizionaFinestra(this, 60, 1605, 11115, 2400, true);
+    // The designed height holds the caption too, but the buttons reach 2235
+    // twips down: the whole height goes to the controls.
+    posizionaFinestra(this, 60, 1605, 11115, 2400, false);
 }
 
 QPushButton* frmMonitor::pulsante(const QString& nome) const { return findChild<QPushButton*>(nome); }
@@ -130,6 +132,18 @@ void frmMonitor::mostraRisultato(const QStringList& generi)
     txtRisultato_->clearSelection();
     txtRisultato2_->setText(RisultatoChiave::rigaConteggio(static_cast<int>(generi.size())));
     txtRisultato2_->setCursorPosition(0);
+    adattaRigaConteggio();
+}
+
+void frmMonitor::adattaRigaConteggio()
+{
+    // The 122 blanks push the count far to the right: the type gets smaller
+    // until the count at the end of the line shows inside the box.
+    QFont f = font();
+    const int disponibile = txtRisultato2_->contentsRect().width() - 12;
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(txtRisultato2_->text()) > disponibile)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    txtRisultato2_->setFont(f);
 }
 
 void frmMonitor::showEvent(QShowEvent* evento)

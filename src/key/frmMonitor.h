@@ -34,6 +34,7 @@ protected:
 
 private:
     void Form_Load();
+    void adattaRigaConteggio();
     void sezione_Click(int sezione);
     void sottofamiglia_Click(QPushButton* pulsante);
     void btnOspiti_Click();
