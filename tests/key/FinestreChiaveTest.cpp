@@ -1,6 +1,7 @@
 #include "FinestreChiaveDiProva.h"
 
 #include "app/Globali.h"
+#include "app/InizializzaCatalogo.h"
 #include "app/IstanzaUnica.h"
 #include "genus/frmListaGeneri.h"
 #include "key/Catalogo.h"
@@ -234,5 +235,23 @@ TEST_F(FinestreChiave, LaCrocettaChiudeLaChiave)
     EXPECT_EQ(istanzaCaricata<frmHost>(), nullptr);
     // Opening again starts afresh: no ticks, every genus.
     ComandoChiave();
+    EXPECT_EQ(lista(), Tutti);
+}
+
+TEST_F(FinestreChiave, ChiusaERiapertaCambiaLinguaEPerdeLeSpunte)
+{
+    // What the language command does: close the view and reference it again
+    // in the same handler.
+    ComandoChiave();
+    spunta(1);
+    glb().lblLingua = "E";
+    InizializzaCatalogo();
+    vista()->close();
+    ComandoChiave();
+    ASSERT_NE(vista(), nullptr);
+    EXPECT_EQ(vista()->lblCar(0)->text(), "eye - 1");
+    EXPECT_EQ(vista()->chk(1)->text(), Catalogo::testoStato(1, true));
+    EXPECT_TRUE(vista()->statiSpuntati().empty());
+    clic("btnRefresh");
     EXPECT_EQ(lista(), Tutti);
 }
