@@ -1,35 +1,16 @@
-#include "app/SchemaDati.h"
+#include "ScritturaDatabase.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
-bool scriviDatabase(const QString& file)
+int uso()
 {
-    QFile::remove(file);
-    bool riuscito = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file);
-        db.setDatabaseName(file);
-        if (!db.open())
-            return false;
-        QSqlQuery q(db);
-        for (const QString& istruzione : SchemaDati::istruzioniCreazione()) {
-            if (!q.exec(istruzione)) {
-                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-                riuscito = false;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(file);
-    return riuscito;
+    std::fprintf(stderr, "usage: velin_dati_campione --cartella FOLDER [--generi N] [--record N]\n");
+    return 2;
 }
 
 }  // namespace
@@ -38,15 +19,32 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList argomenti = app.arguments();
-    const int i = argomenti.indexOf(QStringLiteral("--cartella"));
-    if (i < 0 || i + 1 >= argomenti.size()) {
-        std::fprintf(stderr, "usage: velin_dati_campione --cartella FOLDER\n");
-        return 2;
+    QString cartella;
+    DatiCampione::Opzioni opzioni;
+    for (qsizetype i = 1; i < argomenti.size(); i += 2) {
+        if (i + 1 >= argomenti.size())
+            return uso();
+        const QString& nome = argomenti[i];
+        const QString& valore = argomenti[i + 1];
+        bool numero = true;
+        if (nome == u"--cartella")
+            cartella = valore;
+        else if (nome == u"--generi")
+            opzioni.numeroGeneri = valore.toInt(&numero);
+        else if (nome == u"--record")
+            opzioni.numeroRecord = valore.toInt(&numero);
+        else
+            return uso();
+        if (!numero)
+            return uso();
     }
-    const QString cartella = argomenti[i + 1];
-    for (const char* nome : {"Velin.mos", "Velin.mdb"}) {
-        if (!scriviDatabase(cartella + QLatin1Char('/') + QLatin1String(nome)))
-            return 1;
+    if (cartella.isEmpty())
+        return uso();
+    try {
+        DatiCampione::scriviCartella(cartella, opzioni);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velin_dati_campione: %s\n", e.what());
+        return 1;
     }
     return 0;
 }
