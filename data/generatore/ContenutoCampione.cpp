@@ -202,7 +202,7 @@ void completaOspiti(std::vector<Genere>& generi, int conNome, std::uint64_t seme
     }
 }
 
-QString citazioneDi(const QString& autore, const QString& anno) { return autore + u' ' + anno; }
+QString citazioneDi(const QString& autore, const QString& anno) { return autore + u' ' + anno.trimmed(); }
 
 int annoDi(const QString& citazione) { return citazione.section(u' ', -1).toInt(); }
 
@@ -305,7 +305,7 @@ void generaOspiti(Contenuto& c, std::uint64_t seme)
     }
 }
 
-void assegnaZone(Contenuto& c, const std::vector<QString>& marche, std::uint64_t seme)
+void assegnaZoneEAnni(Contenuto& c, const std::vector<QString>& marche, std::uint64_t seme)
 {
     int precedente = -1;
     for (Specie& s : c.specie) {
@@ -318,6 +318,9 @@ void assegnaZone(Contenuto& c, const std::vector<QString>& marche, std::uint64_t
         else
             s.zona = QStringLiteral("e");
         precedente = s.genere;
+        // Some years come with a trailing blank; the checklist trims them.
+        if (!s.anno.isEmpty() && cas.probabilita(0.08))
+            s.anno += u' ';
     }
 }
 
@@ -410,7 +413,7 @@ Contenuto generaContenuto(const Opzioni& opzioni)
             g.lenmin = QString();
     }
 
-    assegnaZone(c, marche, seme);
+    assegnaZoneEAnni(c, marche, seme);
     generaBibliografia(c, seme);
     generaOspiti(c, seme);
     return c;
