@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class QAction;
+class QLabel;
 class QMdiArea;
 class QToolBar;
 
@@ -15,6 +17,11 @@ public:
 
     QMdiArea* areaDocumenti() const { return mdi_; }
     QToolBar* tbToolBar() const { return tbToolBar_; }
+    QLabel* lblLingua() const { return lblLingua_; }
+
+    // The menu entry or toolbar button of that name or key; null if none.
+    QAction* voce(const QString& nome) const;
+    QAction* pulsante(const QString& chiave) const;
 
     // The hidden file list of wizard databases ("*.mdb" in the WizardDB folder).
     QString cartellaFile1() const { return cartellaFile1_; }
@@ -23,11 +30,42 @@ public:
     // Opens a new empty document child "Document n".
     void nuovoDocumento();
 
+    // Opens an address with the desktop's default browser on behalf of
+    // `form`; failures are ignored.
+    void Naviga(QWidget* form, const QString& url);
+
+    // The one routine behind every toolbar button.
+    void tbToolBar_ButtonClick(const QString& chiave);
+
+    // Key in Italian ("I") or English ("E"): texts reloaded, ticks cleared.
+    void ComandoLingua(const QString& lingua);
+    // The terminology page in the browser window, maximised.
+    void apriTerminologia();
+
+    // Hidden data-source switch: production or test database.
+    void Option1_Click();
+    void Option2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     void Form_Load();
+    void creaMenu();
+    void creaBarra();
+    void eseguiVoce(const QString& nome);
+    void nonDisponibile(const QString& nome);
+
+    void mnuSCHEMA_Click();
+    void mnListaGeneri_Click();
+    void mnuClassicView_Click();
+    void mnuFileExit_Click();
+    void mnuEmpty_Click();
+    void mnuHelpAbout_Click();
 
     QMdiArea* mdi_;
     QToolBar* tbToolBar_;
+    QLabel* lblLingua_;
     QString cartellaFile1_;
     int numeroDocumenti_ = 0;
 };

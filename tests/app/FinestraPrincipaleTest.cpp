@@ -1,0 +1,352 @@
+#include "app/Globali.h"
+#include "app/Impostazioni.h"
+#include "app/IstanzaUnica.h"
+#include "app/frmAboutNEW.h"
+#include "app/frmGoogleMaps.h"
+#include "app/frmMain.h"
+#include "genus/frmListaGeneri.h"
+#include "key/Catalogo.h"
+#include "key/frmClassicView.h"
+#include "key/frmMonitor.h"
+#include "support/ProgrammaDiProva.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Closes any message box or dialog that a command opens, so that a command
+// that should have stayed silent shows up as a failed expectation instead of
+// a test waiting forever.
+class ChiudiModali {
+public:
+    ChiudiModali()
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modale = QApplication::activeModalWidget()) {
+                ++chiuse_;
+                modale->close();
+            }
+        });
+        timer_.start();
+    }
+    int chiuse() const { return chiuse_; }
+
+private:
+    QTimer timer_;
+    int chiuse_ = 0;
+};
+
+void chiudiBrowser()
+{
+    if (frmGoogleMaps* web = istanzaCaricata<frmGoogleMaps>()) {
+        web->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void chiudiChiave()
+{
+    if (frmMonitor* monitor = istanzaCaricata<frmMonitor>())
+        monitor->close();
+    if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
+        vista->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct VoceAttesa {
+    const char* menu;
+    const char* nome;
+    const char* testo;
+    const char* scorciatoia;
+    bool attiva;
+};
+
+}  // namespace
+
+TEST(frmMain, MenuConTestiNomiEScorciatoie)
+{
+    ProgrammaDiProva p;
+    frmMain principale;
+
+    const VoceAttesa attese[] = {
+        {"&Applications", "mnuSCHEMA", "Morphology, chaetotaxy, terminology", "Ctrl+T", true},
+        {"&Applications", "mnListaGeneri", "&Genera info", "Ctrl+I", true},
+        {"&Applications", "mnuClassicView", "Interactive &key", "Ctrl+K", true},
+        {"&Applications", "VelinGis", "&Mapping", "Ctrl+M", true},
+        {"&Applications", "mnuRicercheBibliografiche", "Ricerche &bibliografiche / catalogo", "Ctrl+B", false},
+        {"&Applications", "mnuDBFanunistico", "&Corologia e fenologia", "", false},
+        {"&Applications", "mnuListeParziali", "Checklists", "Ctrl+L", true},
+        {"&Applications", "mnuFotoViewer", "Visualizza foto digitali", "", false},
+        {"&Applications", "mnuFileExit", "Exit", "Ctrl+E", true},
+        {"&Wizard DataBase", "mnuSelezionaWizardDB", "Seleziona wizard database ...", "Ctrl+W", false},
+        {"&Wizard DataBase", "mnuWizardComposerSpecie", "&Wizard Composer Specie", "", false},
+        {"&Help", "mnuEmpty", "Velin online (website official)    ", "", true},
+        {"&Help", "mnuHelpAbout", "&About ", "", true},
+    };
+    for (const VoceAttesa& a : attese) {
+        SCOPED_TRACE(a.nome);
+        QAction* azione = principale.voce(QString::fromLatin1(a.nome));
+        ASSERT_NE(azione, nullptr);
+        EXPECT_EQ(azione->text(), QString::fromLatin1(a.testo));
+        EXPECT_EQ(azione->shortcut(), QKeySequence(QString::fromLatin1(a.scorciatoia)));
+        EXPECT_EQ(azione->isVisible(), a.attiva);
+        EXPECT_EQ(azione->isEnabled(), a.attiva);
+        const auto* menu = qobject_cast<const QMenu*>(azione->parent());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromLatin1(a.menu));
+    }
+
+    QStringList barra;
+    for (QAction* menu : principale.menuBar()->actions())
+        if (menu->isVisible())
+            barra << menu->text();
+    EXPECT_EQ(barra, QStringList({"&Applications", "&Help"}));
+}
+
+TEST(frmMain, LeScorciatoieDelleVociNascosteNonFannoNulla)
+{
+    ProgrammaDiProva p;
+    frmMain principale;
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    ChiudiModali guardia;
+
+    QSignalSpy bibliografia(principale.voce(QStringLiteral("mnuRicercheBibliografiche")), &QAction::triggered);
+    QSignalSpy wizard(principale.voce(QStringLiteral("mnuSelezionaWizardDB")), &QAction::triggered);
+    QTest::keyClick(&principale, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&principale, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bibliografia.count(), 0);
+    EXPECT_EQ(wizard.count(), 0);
+    EXPECT_EQ(guardia.chiuse(), 0);
+
+    // The same keystrokes do reach a visible entry.
+    QSignalSpy terminologia(principale.voce(QStringLiteral("mnuSCHEMA")), &QAction::triggered);
+    QTest::keyClick(&principale, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(terminologia.count(), 1);
+    chiudiBrowser();
+}
+
+TEST(frmMain, BarraConCinquePulsanti)
+{
+    ProgrammaDiProva p;
+    frmMain principale;
+    struct Atteso {
+        const char* testo;
+        const char* chiave;
+        const char* suggerimento;
+    };
+    const Atteso attesi[] = {
+        {"Chiave interattiva", "mnuItaliano", "Italian"},
+        {"Interactive key", "mnuInglese", "English"},
+        {"Terminology", "mnuSCHEMA", "Morphology, chaetotaxy, terminology"},
+        {"Mapping", "VelinGis", ""},
+        {"Font size", "MinMaiuscolo", ""},
+    };
+    QList<QAction*> pulsanti;
+    for (QAction* azione : principale.tbToolBar()->actions())
+        if (!azione->data().toString().isEmpty())
+            pulsanti << azione;
+    ASSERT_EQ(pulsanti.size(), std::size(attesi));
+    for (qsizetype i = 0; i < pulsanti.size(); ++i) {
+        SCOPED_TRACE(attesi[i].chiave);
+        EXPECT_EQ(pulsanti[i]->text(), QString::fromLatin1(attesi[i].testo));
+        EXPECT_EQ(pulsanti[i]->data().toString(), QString::fromLatin1(attesi[i].chiave));
+        // Without a tool tip of its own a button shows its caption.
+        const QString suggerimento = QString::fromLatin1(attesi[i].suggerimento);
+        EXPECT_EQ(pulsanti[i]->toolTip(), suggerimento.isEmpty() ? pulsanti[i]->text() : suggerimento);
+        EXPECT_FALSE(pulsanti[i]->icon().isNull());
+    }
+    EXPECT_TRUE(principale.lblLingua()->text().isEmpty());
+}
+
+TEST(frmMain, TerminologiaDaMenuEDaBarra)
+{
+    ProgrammaDiProva p;
+    frmMain principale;
+    principale.show();
+    const QUrl pagina = QUrl::fromLocalFile(p.percorso(QStringLiteral("velinmap/definition.htm")));
+    for (QAction* comando : {principale.voce(QStringLiteral("mnuSCHEMA")), principale.pulsante(QStringLiteral("mnuSCHEMA"))}) {
+        ASSERT_NE(comando, nullptr);
+        comando->trigger();
+        frmGoogleMaps* web = istanzaCaricata<frmGoogleMaps>();
+        ASSERT_NE(web, nullptr);
+        EXPECT_TRUE(web->isVisible());
+        EXPECT_EQ(web->windowTitle(), "Velin ::: morphology, chaetotaxy, therminology :::");
+        EXPECT_TRUE(web->windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(web->Avanzamento()->isHidden());
+        EXPECT_EQ(web->WebBrowser1()->page()->requestedUrl(), pagina);
+        EXPECT_EQ(web->WebBrowser1()->size(), web->size()) << "the browser fills the window";
+        EXPECT_EQ(web->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << "sizable border";
+        // A hidden bar still takes progress.
+        web->WebBrowser1_ProgressChange(40, 100);
+        EXPECT_EQ(web->Avanzamento()->value(), 40);
+        chiudiBrowser();
+    }
+}
+
+namespace {
+
+class RicevitoreIndirizzi : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> aperti;
+public slots:
+    void apri(const QUrl& indirizzo) { aperti << indirizzo; }
+};
+
+}  // namespace
+
+TEST(frmMain, SitoWebDalleImpostazioniNelBrowserPredefinito)
+{
+    ProgrammaDiProva p;
+    Impostazioni::scrivi(QStringLiteral("Settings"), QStringLiteral("WebSite"), QStringLiteral("https://tachinid.example.net/velin"));
+    RicevitoreIndirizzi ricevitore;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &ricevitore, "apri");
+    frmMain principale;
+    principale.voce(QStringLiteral("mnuEmpty"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    Impostazioni::scrivi(QStringLiteral("Settings"), QStringLiteral("WebSite"), QVariant());
+    EXPECT_EQ(ricevitore.aperti, QList<QUrl>({QUrl(QStringLiteral("https://tachinid.example.net/velin"))}));
+}
+
+TEST(frmMain, AboutModaleDiProprietaDellaPrincipale)
+{
+    ProgrammaDiProva p;
+    frmMain principale;
+    principale.show();
+    bool about = false;
+    QWidget* proprietario = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        about = qobject_cast<frmAboutNEW*>(modale) != nullptr;
+        if (modale) {
+            proprietario = modale->parentWidget();
+            modale->close();
+        }
+    });
+    principale.voce(QStringLiteral("mnuHelpAbout"))->trigger();
+    EXPECT_TRUE(about);
+    EXPECT_EQ(proprietario, &principale);
+}
+
+TEST(frmMain, GeneraInfoMostraLaSchedaUnica)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    frmMain principale;
+    principale.voce(QStringLiteral("mnListaGeneri"))->trigger();
+    frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>();
+    ASSERT_NE(scheda, nullptr);
+    EXPECT_TRUE(scheda->isVisible());
+    principale.voce(QStringLiteral("mnListaGeneri"))->trigger();
+    EXPECT_EQ(istanzaCaricata<frmListaGeneri>(), scheda);
+    delete scheda;
+}
+
+TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    frmMain principale;
+    struct Passo {
+        const char* chiave;
+        const char* lingua;
+        const char* primoTitolo;
+        bool inglese;
+    };
+    const Passo passi[] = {
+        {"mnuInglese", "E", "eye - 1", true},
+        {"mnuItaliano", "I", "Occhio - 1", false},
+        {"mnuInglese", "E", "eye - 1", true},
+    };
+    for (const Passo& passo : passi) {
+        SCOPED_TRACE(passo.chiave);
+        if (frmClassicView* prima = istanzaCaricata<frmClassicView>()) {
+            prima->chk(1)->setChecked(true);
+            prima->chk(40)->setChecked(true);
+        }
+        principale.pulsante(QString::fromLatin1(passo.chiave))->trigger();
+        EXPECT_EQ(glb().lblLingua, passo.lingua);
+        EXPECT_EQ(principale.lblLingua()->text(), passo.lingua);
+        frmClassicView* vista = istanzaCaricata<frmClassicView>();
+        ASSERT_NE(vista, nullptr);
+        EXPECT_TRUE(vista->isVisible());
+        EXPECT_EQ(vista->lblCar(0)->text(), passo.primoTitolo) << "head section laid out";
+        EXPECT_EQ(vista->chk(1)->toolTip(), Catalogo::testoStato(1, passo.inglese));
+        EXPECT_EQ(glb().NomeCarattere[97], Catalogo::nomeCarattere(98, passo.inglese));
+        EXPECT_TRUE(vista->statiSpuntati().empty()) << "every tick is lost";
+        ASSERT_NE(istanzaCaricata<frmMonitor>(), nullptr);
+        EXPECT_TRUE(istanzaCaricata<frmMonitor>()->isVisible());
+    }
+    chiudiChiave();
+}
+
+TEST(frmMain, DimensioneCarattereDallaBarra)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    frmMain principale;
+    principale.voce(QStringLiteral("mnuClassicView"))->trigger();
+    const int stato = Catalogo::sezione(Catalogo::Sezione::Zampe).primoStato;
+    const QString testo = glb().TestoStato[stato];
+
+    principale.pulsante(QStringLiteral("MinMaiuscolo"))->trigger();
+    frmClassicView* vista = istanzaCaricata<frmClassicView>();
+    ASSERT_NE(vista, nullptr);
+    EXPECT_TRUE(glb().CarattereGrande);
+    EXPECT_TRUE(vista->chk(stato)->isVisibleTo(vista)) << "the legs section is left on screen";
+    EXPECT_EQ(vista->chk(stato)->text(), testo.left(100) + QStringLiteral("      ..."));
+
+    principale.pulsante(QStringLiteral("MinMaiuscolo"))->trigger();
+    EXPECT_FALSE(glb().CarattereGrande);
+    EXPECT_EQ(vista->chk(stato)->text(), testo);
+    chiudiChiave();
+}
+
+TEST(frmMain, ExitChiudeLaFinestraENascondeLaChiave)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    frmMain principale;
+    principale.show();
+    principale.voce(QStringLiteral("mnuClassicView"))->trigger();
+    ASSERT_NE(istanzaCaricata<frmClassicView>(), nullptr);
+    ASSERT_TRUE(istanzaCaricata<frmMonitor>()->isVisible());
+    principale.voce(QStringLiteral("mnuFileExit"))->trigger();
+    EXPECT_FALSE(principale.isVisible());
+    EXPECT_FALSE(istanzaCaricata<frmClassicView>()->isVisible());
+    EXPECT_FALSE(istanzaCaricata<frmMonitor>()->isVisible());
+    chiudiChiave();
+}
+
+TEST(frmMain, OpzioniNascosteScambianoLaSorgenteDati)
+{
+    ProgrammaDiProva p;
+    frmMain principale;
+    principale.Option2_Click();
+    EXPECT_TRUE(glb().StrConnessione.contains(QStringLiteral("Velin.mdb")));
+    EXPECT_EQ(glb().CartellaImmagini, "c:\\BBBVelin\\");
+    principale.Option1_Click();
+    EXPECT_TRUE(glb().StrConnessione.contains(QStringLiteral("Velin.mos")));
+    EXPECT_EQ(glb().CartellaImmagini, p.cartella() + "/Digimg/");
+}
+
+#include "FinestraPrincipaleTest.moc"
