@@ -71,6 +71,9 @@ frmListaGeneri::frmListaGeneri()
     txtSottofamiglia_ = new QLineEdit(this);
     txtSottofamiglia_->setObjectName(QStringLiteral("txtSottofamiglia"));
     txtSottofamiglia_->setGeometry(Twips::rettangolo(6650, 470, 1695, 255));
+    // Fonts wider than the designed ones would let the value cover its caption.
+    if (lblSottofamiglia_->geometry().right() + 4 > txtSottofamiglia_->x())
+        txtSottofamiglia_->move(lblSottofamiglia_->geometry().right() + 4, txtSottofamiglia_->y());
     txtSottofamiglia_->setFrame(false);
     txtSottofamiglia_->setReadOnly(true);
     grassetto(txtSottofamiglia_, 9.75);
