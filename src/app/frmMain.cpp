@@ -31,8 +31,11 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,12 +45,19 @@ frmMain*& istanza()
     return finestra;
 }
 
-QBrush sfondoConImmagine()
+// The background picture fills the document area, cut rather than stretched,
+// with its bottom right corner (the drawing) always in view.
+QBrush sfondoConImmagine(const QSize& area)
 {
-    QPixmap immagine = QIcon(QStringLiteral(":/app/sfondo.svg")).pixmap(QSize(1600, 1000));
-    QPixmap tela(immagine.size());
+    QPixmap tela(area.expandedTo(QSize(1, 1)));
     tela.fill(Qt::white);
-    QPainter(&tela).drawPixmap(0, 0, immagine);
+    QSvgRenderer immagine(QStringLiteral(":/app/sfondo.svg"));
+    const QSizeF originale = immagine.defaultSize();
+    const qreal scala = std::max(tela.width() / originale.width(), tela.height() / originale.height());
+    const QSizeF dimensione = originale * scala;
+    QPainter pittore(&tela);
+    immagine.render(&pittore, QRectF(QPointF(tela.width() - dimensione.width(), tela.height() - dimensione.height()),
+                                     dimensione));
     return QBrush(tela);
 }
 
@@ -71,7 +81,7 @@ frmMain::frmMain(QWidget* genitore) : QMainWindow(genitore)
 
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("areaDocumenti"));
-    mdi_->setBackground(sfondoConImmagine());
+    mdi_->viewport()->installEventFilter(this);
     setCentralWidget(mdi_);
 
     creaMenu();
@@ -307,6 +317,13 @@ void frmMain::mnuHelpAbout_Click()
 {
     frmAboutNEW about(this);
     about.exec();
+}
+
+bool frmMain::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == mdi_->viewport() && evento->type() == QEvent::Resize)
+        mdi_->setBackground(sfondoConImmagine(mdi_->viewport()->size()));
+    return QMainWindow::eventFilter(oggetto, evento);
 }
 
 void frmMain::closeEvent(QCloseEvent* evento)

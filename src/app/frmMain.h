@@ -47,6 +47,7 @@ public:
     void Option2_Click();
 
 protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
