@@ -100,6 +100,10 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     lblIMMAGINITOTALI_->setFont(arial);
+    // Room for the count even where the substitute of Arial runs wider.
+    const int spazio = lblIMMAGINITOTALI_->fontMetrics().horizontalAdvance(QStringLiteral("images available: 0000"));
+    if (spazio > lblIMMAGINITOTALI_->width())
+        lblIMMAGINITOTALI_->resize(spazio, lblIMMAGINITOTALI_->height());
 
     Label2_ = AspettoGeneri::etichetta(this, QStringLiteral("Label2"), QStringLiteral("hosts"), 120, 7200);
     AspettoGeneri::grassetto(Label2_);
