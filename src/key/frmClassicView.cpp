@@ -217,9 +217,3 @@ void frmClassicView::wheelEvent(QWheelEvent* evento)
         QWidget::wheelEvent(evento);
 }
 
-void frmClassicView::closeEvent(QCloseEvent* evento)
-{
-    if (puntatoreIstanza<frmClassicView>() == this)
-        puntatoreIstanza<frmClassicView>() = nullptr;
-    QWidget::closeEvent(evento);
-}

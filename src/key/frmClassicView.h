@@ -41,7 +41,6 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void chk_Click(int indice);

@@ -117,7 +117,5 @@ void frmHost::closeEvent(QCloseEvent* evento)
 {
     // Closing drops the host filter; the list changes with the next run.
     glb().glb_StrSql3Ospiti.clear();
-    if (puntatoreIstanza<frmHost>() == this)
-        puntatoreIstanza<frmHost>() = nullptr;
     QWidget::closeEvent(evento);
 }

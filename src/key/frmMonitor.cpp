@@ -209,9 +209,3 @@ void frmMonitor::txtRisultato_Click()
         mostraSchedaGenere(voce->text());
 }
 
-void frmMonitor::closeEvent(QCloseEvent* evento)
-{
-    if (puntatoreIstanza<frmMonitor>() == this)
-        puntatoreIstanza<frmMonitor>() = nullptr;
-    QWidget::closeEvent(evento);
-}

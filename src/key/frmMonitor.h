@@ -30,7 +30,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void Form_Load();

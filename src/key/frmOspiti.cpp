@@ -73,9 +73,3 @@ void frmOspiti::RiempiOspiti()
     lblOspiti_->setText(ElencoOspiti::titolo(genere, specie));
 }
 
-void frmOspiti::closeEvent(QCloseEvent* evento)
-{
-    if (puntatoreIstanza<frmOspiti>() == this)
-        puntatoreIstanza<frmOspiti>() = nullptr;
-    QWidget::closeEvent(evento);
-}

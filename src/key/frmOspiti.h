@@ -18,9 +18,6 @@ public:
     QListWidget* lstOspiti() const { return lstOspiti_; }
     QLabel* lblOspiti() const { return lblOspiti_; }
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
     QLabel* lblOspiti_;
     QListWidget* lstOspiti_;
