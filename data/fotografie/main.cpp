@@ -2,7 +2,7 @@
 // its Digimg folder: a fixed set, then a few for the first species of every
 // genus of the sample checklist (Velin.mos), up to a limit.
 #include "Disegni.h"
-#include "SpecieFoto.h"
+#include "Fotografati.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     const QString programma = argomento(app.arguments(), "--cartella");
     const QString elenco = argomento(app.arguments(), "--elenco");
     if (programma.isEmpty() || elenco.isEmpty()) {
-        std::fprintf(stderr, "usage: velin_foto_specie --cartella FOLDER --elenco FILE\n");
+        std::fprintf(stderr, "usage: velin_fotografie --cartella FOLDER --elenco FILE\n");
         return 2;
     }
     QDir cartella(programma);
@@ -86,13 +86,13 @@ int main(int argc, char* argv[])
     }
     rimuoviPrecedenti(cartella, elenco);
 
-    QList<SpecieFoto::FileFoto> foto = SpecieFoto::fotoFisse();
+    QList<Fotografati::FileFoto> foto = Fotografati::fotoFisse();
     QSet<QString> giaPresenti;
-    for (const SpecieFoto::FileFoto& f : std::as_const(foto))
+    for (const Fotografati::FileFoto& f : std::as_const(foto))
         giaPresenti.insert(f.specie.toLower());
     for (const QString& specie : specieDelCatalogo(cartella.filePath(QStringLiteral("../Velin.mos")))) {
         if (!giaPresenti.contains(specie.toLower()))
-            foto += SpecieFoto::fotoDellaSpecie(specie);
+            foto += Fotografati::fotoDellaSpecie(specie);
     }
 
     QFile uscita(elenco);
@@ -101,7 +101,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTextStream out(&uscita);
-    for (const SpecieFoto::FileFoto& f : std::as_const(foto)) {
+    for (const Fotografati::FileFoto& f : std::as_const(foto)) {
         const QImage immagine = Disegni::disegnaFoto(f.specie, f.parte);
         if (!immagine.save(cartella.filePath(f.file), "JPG", 75)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(f.file));

@@ -1,6 +1,6 @@
 #include "Disegni.h"
 
-#include "SpecieFoto.h"
+#include "Fotografati.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -29,7 +29,7 @@ struct Aspetto {
 
 Aspetto aspetto(const QString& specie)
 {
-    const quint32 h = SpecieFoto::impronta(specie);
+    const quint32 h = Fotografati::impronta(specie);
     static const QColor toraci[] = {QColor(40, 40, 40), QColor(70, 66, 60), QColor(95, 95, 100), QColor(30, 30, 35)};
     static const QColor addomi[] = {QColor(35, 35, 35), QColor(196, 110, 40), QColor(150, 150, 150),
                                     QColor(210, 160, 60), QColor(60, 55, 50), QColor(170, 70, 40)};

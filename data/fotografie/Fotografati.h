@@ -7,7 +7,7 @@
 // Which schematic photographs the sample picture folder gets: a fixed set of
 // species with the names the printed figure list cites, and a few parts for
 // each species of the sample checklist.
-namespace SpecieFoto {
+namespace Fotografati {
 
 struct FileFoto {
     QString specie;  // genus and epithet as written in the file name
@@ -23,4 +23,4 @@ QList<FileFoto> fotoFisse();
 // Three to five files for one checklist species ("Genus epithet").
 QList<FileFoto> fotoDellaSpecie(const QString& specie);
 
-}  // namespace SpecieFoto
+}  // namespace Fotografati

@@ -1,8 +1,8 @@
-#include "SpecieFoto.h"
+#include "Fotografati.h"
 
 #include <QSet>
 
-namespace SpecieFoto {
+namespace Fotografati {
 
 quint32 impronta(const QString& testo)
 {
@@ -89,4 +89,4 @@ QList<FileFoto> fotoDellaSpecie(const QString& specie)
     return foto;
 }
 
-}  // namespace SpecieFoto
+}  // namespace Fotografati
