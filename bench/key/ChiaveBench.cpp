@@ -169,6 +169,22 @@ QStringList valutaInMemoria(const std::vector<Genere>& generi, const std::vector
     return risultato;
 }
 
+// Runs `valuta` (ticked states -> genus names) in the timed loop and reports
+// the database size and the number of genera found.
+template <typename Valuta>
+qsizetype misura(benchmark::State& stato, const Base& b, Valuta valuta)
+{
+    qsizetype trovati = 0;
+    for (auto _ : stato) {
+        const QStringList generi = valuta();
+        trovati = generi.size();
+        benchmark::DoNotOptimize(generi);
+    }
+    stato.counters["genera"] = static_cast<double>(b.generi.size());
+    stato.counters["found"] = static_cast<double>(trovati);
+    return trovati;
+}
+
 void BM_Chiave(benchmark::State& stato, Base& (*base)(), int numeroSpunte)
 {
     Base& b = base();
@@ -177,14 +193,9 @@ void BM_Chiave(benchmark::State& stato, Base& (*base)(), int numeroSpunte)
         return;
     }
     const std::vector<int> stati = spunte(numeroSpunte);
-    qsizetype trovati = 0;
-    for (auto _ : stato) {
-        const QStringList generi = RisultatoChiave::leggiGeneri(b.connessione, ChiaveSql::sql(stati, QString(), " "));
-        trovati = generi.size();
-        benchmark::DoNotOptimize(generi);
-    }
-    stato.counters["genera"] = static_cast<double>(b.generi.size());
-    stato.counters["found"] = static_cast<double>(trovati);
+    const qsizetype trovati = misura(stato, b, [&] {
+        return RisultatoChiave::leggiGeneri(b.connessione, ChiaveSql::sql(stati, QString(), " "));
+    });
     if (trovati != valutaInMemoria(b.generi, stati).size())
         stato.SkipWithError("the query and the in-memory evaluation disagree");
 }
@@ -197,14 +208,7 @@ void BM_InMemoria(benchmark::State& stato, Base& (*base)(), int numeroSpunte)
         return;
     }
     const std::vector<int> stati = spunte(numeroSpunte);
-    qsizetype trovati = 0;
-    for (auto _ : stato) {
-        const QStringList generi = valutaInMemoria(b.generi, stati);
-        trovati = generi.size();
-        benchmark::DoNotOptimize(generi);
-    }
-    stato.counters["genera"] = static_cast<double>(b.generi.size());
-    stato.counters["found"] = static_cast<double>(trovati);
+    misura(stato, b, [&] { return valutaInMemoria(b.generi, stati); });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "GeneriDiProva.h"
 #include "key/Catalogo.h"
 #include "key/ChiaveSql.h"
 #include "key/FiltroOspiti.h"
@@ -9,14 +10,6 @@
 namespace {
 
 const QString Base = QStringLiteral("SELECT n,genere,notiz,anzahl,distri FROM test where genere<>'' ");
-
-std::array<bool, FiltroOspiti::NumeroGruppi> gruppi(std::initializer_list<int> indici)
-{
-    std::array<bool, FiltroOspiti::NumeroGruppi> scelti{};
-    for (int i : indici)
-        scelti[i] = true;
-    return scelti;
-}
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "key/FiltroOspiti.h"
+
 #include <QStringList>
+
+#include <array>
+#include <initializer_list>
 
 // A small genus table: each row shows one way a coding can match.
 //   Alpha    eye "a",  ocelli "a", stripe "a", subfamily o, hosts "a"
@@ -18,4 +23,13 @@ inline QStringList generiDiProva()
         "insert into test (genere, subfam, ospiti, eye, ocelli) values ('', 'o', 'a', 'a', 'a')",
         "insert into test (genere, subfam, ospiti, eye, ocelli) values (NULL, 'o', 'a', 'a', 'a')",
     };
+}
+
+// The host groups chosen, by their index in the host window.
+inline std::array<bool, FiltroOspiti::NumeroGruppi> gruppi(std::initializer_list<int> indici)
+{
+    std::array<bool, FiltroOspiti::NumeroGruppi> scelti{};
+    for (int i : indici)
+        scelti[i] = true;
+    return scelti;
 }

@@ -15,14 +15,6 @@ QStringList genera(const std::vector<int>& stati, const QString& ospiti = {}, co
     return RisultatoChiave::leggiGeneri(glb().StrConnessione, ChiaveSql::sql(stati, ospiti, sottofamiglia));
 }
 
-std::array<bool, FiltroOspiti::NumeroGruppi> gruppi(std::initializer_list<int> indici)
-{
-    std::array<bool, FiltroOspiti::NumeroGruppi> scelti{};
-    for (int i : indici)
-        scelti[i] = true;
-    return scelti;
-}
-
 }  // namespace
 
 TEST(InterrogazioneChiave, OrDentroUnCarattereAndTraCaratteri)
