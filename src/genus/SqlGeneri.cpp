@@ -28,11 +28,4 @@ QString bibliografia(const QString& parola)
            + QStringLiteral("%'");
 }
 
-QString ospitiDellaSpecie(const QString& genere, const QString& specie)
-{
-    return QStringLiteral("select * from tblOspiti where genere='") + TestoSql::valore(genere)
-           + QStringLiteral("' and  specie='") + TestoSql::valore(specie) + QLatin1Char('\'')
-           + QStringLiteral(" order by famiglia");
-}
-
 }  // namespace SqlGeneri

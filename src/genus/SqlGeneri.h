@@ -10,7 +10,5 @@ QString elencoGeneri();
 QString dettaglioGenere(const QString& testoCombo);
 QString specieDelGenere(const QString& genere);
 QString bibliografia(const QString& parola);
-// Genus and species are used as given; callers pass them trimmed.
-QString ospitiDellaSpecie(const QString& genere, const QString& specie);
 
 }  // namespace SqlGeneri

@@ -9,7 +9,7 @@
 #include "genus/AspettoGeneri.h"
 #include "genus/Clic.h"
 #include "genus/Collegamenti.h"
-#include "genus/SqlGeneri.h"
+#include "key/ElencoOspiti.h"
 #include "key/frmOspiti.h"
 
 #include <QDir>
@@ -207,17 +207,16 @@ void frmRepertorioFoto::caricaHost()
     const QString genere = glb().txtGenere.trimmed();
     const QString specie = glb().txtSpecie.trimmed();
     try {
-        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::ospitiDellaSpecie(genere, specie), [this](const Riga& r) {
-            lstOspiti_->addItem(r.testo(QStringLiteral("Famiglia")) + QStringLiteral(", ")
-                                + r.testo(QStringLiteral("Ospite")) + QStringLiteral(", ")
-                                + r.testo(QStringLiteral("RifBibl")));
+        AccessoDati::leggi(glb().StrConnessione, ElencoOspiti::sql(genere, specie), [this](const Riga& r) {
+            lstOspiti_->addItem(ElencoOspiti::voce(r.testo(QStringLiteral("Famiglia")), r.testo(QStringLiteral("Ospite")),
+                                                   r.testo(QStringLiteral("RifBibl"))));
         });
     } catch (const ErroreDati& errore) {
         mostraErrore(this, ErroreDati(QStringLiteral("The hosts of %1 %2 could not be read. %3")
                                           .arg(genere, specie, errore.messaggio()),
                                       errore.file(), static_cast<ErroreDati::Numero>(errore.numero())));
     }
-    lblOspiti_->setText(QStringLiteral("Ospiti di ") + glb().txtGenere + QLatin1Char(' ') + glb().txtSpecie);
+    lblOspiti_->setText(ElencoOspiti::titolo(glb().txtGenere, glb().txtSpecie));
 }
 
 // The host window shows the species of this window, whichever species was clicked last.

@@ -2,8 +2,6 @@
 
 #include "app/Twips.h"
 
-#include <cmath>
-
 namespace FotoStati {
 
 QString nomeFile(const QString& cartellaImmagini, const QString& codiceStato, int numero)
@@ -11,12 +9,8 @@ QString nomeFile(const QString& cartellaImmagini, const QString& codiceStato, in
     return cartellaImmagini + codiceStato + QString::number(numero) + QStringLiteral(".jpg");
 }
 
-}  // namespace FotoStati
+int pxOrizzontale(double unita) { return Twips::pxInScala(unita, TwipPerUnitaOrizzontale); }
 
-namespace FotoStati {
-
-int pxOrizzontale(double unita) { return static_cast<int>(std::lround(unita * TwipPerUnitaOrizzontale / Twips::PerPixel)); }
-
-int pxVerticale(double unita) { return static_cast<int>(std::lround(unita * TwipPerUnitaVerticale / Twips::PerPixel)); }
+int pxVerticale(double unita) { return Twips::pxInScala(unita, TwipPerUnitaVerticale); }
 
 }  // namespace FotoStati

@@ -2,19 +2,11 @@
 
 #include "app/Twips.h"
 
-#include <cmath>
-
 namespace Tela {
 
-int pxOrizzontale(int unita)
-{
-    return static_cast<int>(std::lround(unita * TwipPerUnitaOrizzontale / Twips::PerPixel));
-}
+int pxOrizzontale(int unita) { return Twips::pxInScala(unita, TwipPerUnitaOrizzontale); }
 
-int pxVerticale(int unita)
-{
-    return static_cast<int>(std::lround(unita * TwipPerUnitaVerticale / Twips::PerPixel));
-}
+int pxVerticale(int unita) { return Twips::pxInScala(unita, TwipPerUnitaVerticale); }
 
 QRect rettangolo(int sinistra, int alto, int larghezza, int altezza)
 {
