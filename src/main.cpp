@@ -1,5 +1,6 @@
-#include "app/Globali.h"
-#include "app/Main.h"
+#include "base/Globali.h"
+#include "base/Impostazioni.h"
+#include "app/ui/Main.h"
 #include "app/MotoreWeb.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velin"));
     glb().cartellaProgramma = QCoreApplication::applicationDirPath();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--all-features")))
+        Impostazioni::attivaTutteLeFunzioni();
     Main();
     return QApplication::exec();
 }

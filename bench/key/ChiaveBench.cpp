@@ -2,9 +2,9 @@
 // data access, names collected), beside an in-memory evaluation of the same
 // ticks over the same codings.
 
-#include "app/AccessoDati.h"
-#include "app/Connessioni.h"
-#include "app/SchemaDati.h"
+#include "base/AccessoDati.h"
+#include "base/Connessioni.h"
+#include "records/SchemaDati.h"
 #include "key/Catalogo.h"
 #include "key/ChiaveSql.h"
 #include "key/RisultatoChiave.h"

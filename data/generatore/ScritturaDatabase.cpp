@@ -2,7 +2,7 @@
 
 #include "GeneriReali.h"
 #include "RecordFaunistici.h"
-#include "app/SchemaDati.h"
+#include "records/SchemaDati.h"
 #include "key/Catalogo.h"
 
 #include <QDir>

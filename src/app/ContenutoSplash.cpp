@@ -1,7 +1,7 @@
 #include "app/ContenutoSplash.h"
 
-#include "app/Globali.h"
-#include "app/Impostazioni.h"
+#include "base/Globali.h"
+#include "base/Impostazioni.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "genus/SqlGeneri.h"
 
-#include "app/TestoSql.h"
+#include "base/TestoSql.h"
 
 namespace SqlGeneri {
 

@@ -1,6 +1,6 @@
 #include "key/DisposizioneCaratteri.h"
 
-#include "app/Globali.h"
+#include "base/Globali.h"
 #include "key/Catalogo.h"
 
 #include <algorithm>

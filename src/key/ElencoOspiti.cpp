@@ -1,6 +1,6 @@
 #include "key/ElencoOspiti.h"
 
-#include "app/TestoSql.h"
+#include "base/TestoSql.h"
 
 namespace ElencoOspiti {
 

@@ -1,6 +1,6 @@
 #include "key/FotoStati.h"
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace FotoStati {
 

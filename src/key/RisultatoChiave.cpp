@@ -1,6 +1,6 @@
 #include "key/RisultatoChiave.h"
 
-#include "app/AccessoDati.h"
+#include "base/AccessoDati.h"
 
 namespace RisultatoChiave {
 

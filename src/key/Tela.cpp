@@ -1,6 +1,6 @@
 #include "key/Tela.h"
 
-#include "app/Twips.h"
+#include "base/Twips.h"
 
 namespace Tela {
 

@@ -1,7 +1,7 @@
-#include "app/AccessoDati.h"
-#include "app/Connessioni.h"
-#include "app/Globali.h"
-#include "app/TestoSql.h"
+#include "base/AccessoDati.h"
+#include "base/Connessioni.h"
+#include "base/Globali.h"
+#include "base/TestoSql.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <QFile>

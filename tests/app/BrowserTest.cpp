@@ -1,9 +1,9 @@
-#include "app/Globali.h"
+#include "base/Globali.h"
 #include "app/IndirizzoBrowser.h"
-#include "app/IstanzaUnica.h"
-#include "app/Twips.h"
-#include "app/frmGoogleMaps.h"
-#include "app/frmMain.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/Twips.h"
+#include "app/ui/frmGoogleMaps.h"
+#include "app/ui/frmMain.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <QEventLoop>

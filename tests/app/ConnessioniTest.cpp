@@ -1,5 +1,5 @@
-#include "app/Connessioni.h"
-#include "app/Impostazioni.h"
+#include "base/Connessioni.h"
+#include "base/Impostazioni.h"
 
 #include <gtest/gtest.h>
 

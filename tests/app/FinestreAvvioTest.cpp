@@ -1,10 +1,10 @@
-#include "app/Globali.h"
-#include "app/Impostazioni.h"
-#include "app/Main.h"
-#include "app/frmAboutNEW.h"
-#include "app/frmAttesa.h"
-#include "app/frmMain.h"
-#include "app/frmSplash.h"
+#include "base/Globali.h"
+#include "base/Impostazioni.h"
+#include "app/ui/Main.h"
+#include "app/ui/frmAboutNEW.h"
+#include "app/ui/frmAttesa.h"
+#include "app/ui/frmMain.h"
+#include "app/ui/frmSplash.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/Globali.h"
-#include "app/InizializzaCatalogo.h"
+#include "base/Globali.h"
+#include "key/InizializzaCatalogo.h"
 #include "key/Catalogo.h"
 #include "settings/Registro.h"
 #include "support/ProgrammaDiProva.h"

@@ -1,5 +1,5 @@
-#include "app/DialettoJet.h"
-#include "app/TestoSql.h"
+#include "base/DialettoJet.h"
+#include "base/TestoSql.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ProvaGeneri.h"
 
-#include "app/Globali.h"
+#include "base/Globali.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "genus/Collegamenti.h"
+#include "base/Collegamenti.h"
 #include "genus/SqlGeneri.h"
 #include "key/ElencoOspiti.h"
 

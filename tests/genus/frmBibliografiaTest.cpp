@@ -1,8 +1,8 @@
 #include "ProvaGeneri.h"
 
-#include "app/IstanzaUnica.h"
-#include "genus/frmBibliografia.h"
-#include "genus/frmDettaglioBiblio.h"
+#include "base/ui/IstanzaUnica.h"
+#include "genus/ui/frmBibliografia.h"
+#include "genus/ui/frmDettaglioBiblio.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "ProvaGeneri.h"
 
-#include "app/Globali.h"
-#include "app/IstanzaUnica.h"
-#include "genus/Collegamenti.h"
-#include "genus/frmBibliografia.h"
-#include "genus/frmDettaglioBiblio.h"
-#include "genus/frmListaGeneri.h"
-#include "genus/frmRepertorioFoto.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/Collegamenti.h"
+#include "genus/ui/frmBibliografia.h"
+#include "genus/ui/frmDettaglioBiblio.h"
+#include "genus/ui/frmListaGeneri.h"
+#include "genus/ui/frmRepertorioFoto.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "ProvaGeneri.h"
 
-#include "app/Globali.h"
-#include "app/IstanzaUnica.h"
-#include "genus/Collegamenti.h"
-#include "genus/frmRepertorioFoto.h"
-#include "key/frmOspiti.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/Collegamenti.h"
+#include "genus/ui/frmRepertorioFoto.h"
+#include "key/ui/frmOspiti.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "FinestreChiaveDiProva.h"
 
-#include "app/IstanzaUnica.h"
-#include "genus/frmListaGeneri.h"
-#include "key/ComandiChiave.h"
-#include "key/frmClassicView.h"
-#include "key/frmFotoCheck.h"
-#include "key/frmHost.h"
-#include "key/frmMonitor.h"
-#include "key/frmOspiti.h"
+#include "base/ui/IstanzaUnica.h"
+#include "genus/ui/frmListaGeneri.h"
+#include "key/ui/ComandiChiave.h"
+#include "key/ui/frmClassicView.h"
+#include "key/ui/frmFotoCheck.h"
+#include "key/ui/frmHost.h"
+#include "key/ui/frmMonitor.h"
+#include "key/ui/frmOspiti.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,17 +1,17 @@
 #include "FinestreChiaveDiProva.h"
 
-#include "app/Globali.h"
-#include "app/InizializzaCatalogo.h"
-#include "app/IstanzaUnica.h"
-#include "genus/frmListaGeneri.h"
+#include "base/Globali.h"
+#include "key/InizializzaCatalogo.h"
+#include "base/ui/IstanzaUnica.h"
+#include "genus/ui/frmListaGeneri.h"
 #include "key/Catalogo.h"
-#include "key/ComandiChiave.h"
-#include "key/EseguiChiave.h"
+#include "key/ui/ComandiChiave.h"
+#include "key/ui/EseguiChiave.h"
 #include "key/RisultatoChiave.h"
-#include "key/frmClassicView.h"
-#include "key/frmFotoCheck.h"
-#include "key/frmHost.h"
-#include "key/frmMonitor.h"
+#include "key/ui/frmClassicView.h"
+#include "key/ui/frmFotoCheck.h"
+#include "key/ui/frmHost.h"
+#include "key/ui/frmMonitor.h"
 
 #include <QApplication>
 #include <QCheckBox>

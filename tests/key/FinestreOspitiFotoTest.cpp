@@ -1,16 +1,16 @@
 #include "FinestreChiaveDiProva.h"
 
-#include "app/Globali.h"
-#include "app/IstanzaUnica.h"
-#include "key/ComandiChiave.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "key/ui/ComandiChiave.h"
 #include "key/FiltroOspiti.h"
 #include "key/FotoStati.h"
-#include "key/frmClassicView.h"
-#include "key/frmFotoCheck.h"
-#include "key/frmHost.h"
-#include "key/frmMonitor.h"
-#include "key/frmOspiti.h"
-#include "key/ImmagineCliccabile.h"
+#include "key/ui/frmClassicView.h"
+#include "key/ui/frmFotoCheck.h"
+#include "key/ui/frmHost.h"
+#include "key/ui/frmMonitor.h"
+#include "key/ui/frmOspiti.h"
+#include "base/ui/ImmagineCliccabile.h"
 
 #include <QApplication>
 #include <QCheckBox>

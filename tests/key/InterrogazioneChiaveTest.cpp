@@ -3,7 +3,7 @@
 #include "key/FiltroOspiti.h"
 #include "key/RisultatoChiave.h"
 #include "key/Sottofamiglie.h"
-#include "app/Globali.h"
+#include "base/Globali.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,22 @@
 #include "support/ProgrammaDiProva.h"
 
+#ifdef VELIN_TEST_FINESTRE
 #include <QApplication>
+using Applicazione = QApplication;
+#else
+#include <QGuiApplication>
+using Applicazione = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
-// Every test program runs with a QApplication (headless under the offscreen
-// platform) and with settings and registry kept in a folder of its own.
+// Every test program runs with an application object (headless under the
+// offscreen platform) and with settings and registry kept in a folder of its own.
+// Tests of logic get a QGuiApplication, tests of windows a QApplication.
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication applicazione(argc, argv);
+    Applicazione applicazione(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ProgrammaDiProva::isolaImpostazioni();
     return RUN_ALL_TESTS();

@@ -1,9 +1,9 @@
 #include "support/ProgrammaDiProva.h"
 
-#include "app/Connessioni.h"
-#include "app/Globali.h"
-#include "app/Impostazioni.h"
-#include "app/SchemaDati.h"
+#include "base/Connessioni.h"
+#include "base/Globali.h"
+#include "base/Impostazioni.h"
+#include "records/SchemaDati.h"
 #include "settings/Registro.h"
 
 #include <QSqlDatabase>

@@ -1,0 +1,30 @@
+#include "app/ui/frmAboutNEW.h"
+
+#include "app/ContenutoSplash.h"
+#include "base/Twips.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QPushButton>
+
+frmAboutNEW::frmAboutNEW(QWidget* proprietario)
+    : QDialog(proprietario, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmAboutNEW"));
+    setWindowTitle(QStringLiteral("Velin - About"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    resize(Twips::px(7650), Twips::px(4470));
+
+    ContenutoSplash::costruisci(this);
+    auto* cmdOK = new QPushButton(QStringLiteral("CLOSE"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    layout()->addWidget(cmdOK);
+    layout()->setAlignment(cmdOK, Qt::AlignRight);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,343 @@
+#include "app/ui/frmMain.h"
+
+#include "base/Globali.h"
+#include "base/Impostazioni.h"
+#include "app/IndirizzoBrowser.h"
+#include "key/InizializzaCatalogo.h"
+#include "base/ui/AreaLavoro.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
+#include "base/Twips.h"
+#include "app/VociPrincipali.h"
+#include "app/ui/frmAboutNEW.h"
+#include "app/ui/frmDocument.h"
+#include "app/ui/frmGoogleMaps.h"
+#include "genus/ui/frmListaGeneri.h"
+#include "key/ui/ComandiChiave.h"
+#include "key/ui/frmClassicView.h"
+#include "key/ui/frmMonitor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+frmMain*& istanza()
+{
+    static frmMain* finestra = nullptr;
+    return finestra;
+}
+
+// The background picture fills the document area, cut rather than stretched,
+// with its bottom right corner (the drawing) always in view.
+QBrush sfondoConImmagine(const QSize& area)
+{
+    QPixmap tela(area.expandedTo(QSize(1, 1)));
+    tela.fill(Qt::white);
+    QSvgRenderer immagine(QStringLiteral(":/app/sfondo.svg"));
+    const QSizeF originale = immagine.defaultSize();
+    const qreal scala = std::max(tela.width() / originale.width(), tela.height() / originale.height());
+    const QSizeF dimensione = originale * scala;
+    QPainter pittore(&tela);
+    immagine.render(&pittore, QRectF(QPointF(tela.width() - dimensione.width(), tela.height() - dimensione.height()),
+                                     dimensione));
+    return QBrush(tela);
+}
+
+// The screen a window is on, or the primary one before it is placed.
+QRect areaSchermo(const QWidget* finestra)
+{
+    const QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+frmMain* finestraPrincipale() { return istanza(); }
+void impostaFinestraPrincipale(frmMain* finestra)
+{
+    istanza() = finestra;
+    impostaAreaLavoro(finestra);
+}
+
+frmMain::frmMain(QWidget* genitore) : QMainWindow(genitore)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Velin "));
+    setWindowIcon(QIcon(QStringLiteral(":/app/velin.svg")));
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("areaDocumenti"));
+    mdi_->viewport()->installEventFilter(this);
+    setCentralWidget(mdi_);
+
+    creaMenu();
+    creaBarra();
+
+    auto* barra = new QStatusBar(this);
+    barra->setObjectName(QStringLiteral("sbStatusBar"));
+    barra->showMessage(QStringLiteral("Status"));
+    setStatusBar(barra);
+
+    Form_Load();
+}
+
+void frmMain::creaMenu()
+{
+    const bool tutteLeFunzioni = Impostazioni::tutteLeFunzioni();
+    for (const VociPrincipali::Menu& m : VociPrincipali::menu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.testo));
+        menu->setObjectName(QString::fromUtf8(m.nome));
+        menu->menuAction()->setObjectName(QString::fromUtf8(m.nome));
+        const bool menuSpento = m.nascosto && !tutteLeFunzioni;
+        menu->menuAction()->setVisible(!menuSpento);
+        menu->menuAction()->setEnabled(!menuSpento);
+
+        for (const VociPrincipali::Voce& v : VociPrincipali::voci()) {
+            if (qstrcmp(v.menu, m.nome) != 0)
+                continue;
+            const QString nome = QString::fromUtf8(v.nome);
+            QAction* azione = menu->addAction(QString::fromUtf8(v.testo));
+            azione->setObjectName(nome);
+            azione->setShortcut(QKeySequence(QString::fromUtf8(v.scorciatoia)));
+            // Switched-off entries: neither shown nor reachable by their shortcut,
+            // also when only their menu is switched off, unless every feature is on.
+            const bool spenta = (v.nascosta || m.nascosto) && !tutteLeFunzioni;
+            azione->setVisible(!spenta);
+            azione->setEnabled(!spenta);
+            connect(azione, &QAction::triggered, this, [this, nome] { eseguiVoce(nome); });
+        }
+    }
+}
+
+void frmMain::creaBarra()
+{
+    tbToolBar_ = addToolBar(QStringLiteral("tbToolBar"));
+    tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar_->setMovable(false);
+    tbToolBar_->setFloatable(false);
+    tbToolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbToolBar_->setIconSize(QSize(32, 32));
+
+    for (const VociPrincipali::Pulsante& p : VociPrincipali::pulsanti()) {
+        const QString chiave = QString::fromUtf8(p.chiave);
+        QAction* azione = tbToolBar_->addAction(QIcon(QString::fromUtf8(p.icona)), QString::fromUtf8(p.testo));
+        azione->setData(chiave);
+        azione->setToolTip(QString::fromUtf8(p.suggerimento));
+        connect(azione, &QAction::triggered, this, [this, chiave] { tbToolBar_ButtonClick(chiave); });
+    }
+
+    tbToolBar_->addSeparator();
+    lblLingua_ = new QLabel(this);
+    lblLingua_->setObjectName(QStringLiteral("lblLingua"));
+    lblLingua_->setToolTip(QStringLiteral("Language of the key"));
+    lblLingua_->setMinimumWidth(24);
+    lblLingua_->setAlignment(Qt::AlignCenter);
+    tbToolBar_->addWidget(lblLingua_);
+}
+
+void frmMain::Form_Load()
+{
+    setGeometry(Twips::rettangolo(-60, -60, 15480, 11220));
+    // Without a window manager the maximised state is not applied: take the
+    // whole screen ourselves.
+    setGeometry(areaSchermo(this));
+    setWindowState(Qt::WindowMaximized);
+
+    // A missing WizardDB folder leaves the wizard file list empty.
+    cartellaFile1_ = glb().cartellaProgramma + QStringLiteral("/WizardDB");
+
+    const QColor titolo = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    Impostazioni::scrivi(QStringLiteral("Settings"), QStringLiteral("OldBarraTitolo_2"),
+                         QStringLiteral("%1 %2 %3").arg(titolo.red()).arg(titolo.green()).arg(titolo.blue()));
+
+    nuovoDocumento();
+}
+
+QAction* frmMain::voce(const QString& nome) const
+{
+    for (QAction* azione : menuBar()->findChildren<QAction*>(nome))
+        return azione;
+    return nullptr;
+}
+
+QAction* frmMain::pulsante(const QString& chiave) const
+{
+    for (QAction* azione : tbToolBar_->actions())
+        if (azione->data().toString() == chiave)
+            return azione;
+    return nullptr;
+}
+
+QStringList frmMain::File1() const
+{
+    return QDir(cartellaFile1_).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
+}
+
+void frmMain::nuovoDocumento()
+{
+    auto* documento = new frmDocument;
+    documento->setWindowTitle(QStringLiteral("Document %1").arg(++numeroDocumenti_));
+    QMdiSubWindow* finestra = mdi_->addSubWindow(documento);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->resize(Twips::px(7200), Twips::px(5400));
+    documento->show();
+}
+
+void frmMain::Naviga(QWidget* form, const QString& url)
+{
+    Q_UNUSED(form);
+    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void frmMain::eseguiVoce(const QString& nome)
+{
+    struct Comando {
+        const char* nome;
+        void (frmMain::*gestore)();
+    };
+    static constexpr Comando comandi[] = {
+        {"mnuSCHEMA", &frmMain::mnuSCHEMA_Click},
+        {"mnListaGeneri", &frmMain::mnListaGeneri_Click},
+        {"mnuClassicView", &frmMain::mnuClassicView_Click},
+        {"mnuFileExit", &frmMain::mnuFileExit_Click},
+        {"mnuEmpty", &frmMain::mnuEmpty_Click},
+        {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+    };
+    try {
+        for (const Comando& c : comandi) {
+            if (nome == QLatin1String(c.nome)) {
+                (this->*c.gestore)();
+                return;
+            }
+        }
+        nonDisponibile(nome);
+    } catch (const std::exception& errore) {
+        mostraErrore(this, errore);
+    }
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& chiave)
+{
+    try {
+        if (chiave == QLatin1String("mnuItaliano"))
+            ComandoLingua(QStringLiteral("I"));
+        else if (chiave == QLatin1String("mnuInglese"))
+            ComandoLingua(QStringLiteral("E"));
+        else if (chiave == QLatin1String("mnuSCHEMA"))
+            apriTerminologia();
+        else if (chiave == QLatin1String("MinMaiuscolo"))
+            ComandoDimensioneCarattere();
+        else
+            nonDisponibile(chiave);
+    } catch (const std::exception& errore) {
+        mostraErrore(this, errore);
+    }
+}
+
+void frmMain::nonDisponibile(const QString& nome)
+{
+    QString testo = nome;
+    if (const QAction* azione = voce(nome))
+        testo = azione->text().remove(QLatin1Char('&')).trimmed();
+    else if (const QAction* azione = pulsante(nome))
+        testo = azione->text();
+    QMessageBox::information(this, QStringLiteral("Velin"),
+                             QStringLiteral("\"%1\" is not available in this version yet.").arg(testo),
+                             QMessageBox::Ok);
+}
+
+void frmMain::ComandoLingua(const QString& lingua)
+{
+    glb().lblLingua = lingua;
+    lblLingua_->setText(lingua);
+    InizializzaCatalogo();
+    // A closed view is created afresh by the key command: head section in the
+    // new language, every tick gone.
+    if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
+        vista->close();
+    ComandoChiave();
+}
+
+void frmMain::apriTerminologia()
+{
+    frmGoogleMaps* web = istanzaUnica<frmGoogleMaps>();
+    web->Navigate(paginaTerminologia(glb().cartellaProgramma));
+    web->show();
+    web->setBrowserRidimensionabile(true);
+    web->setBordoRidimensionabile(true);
+    // Without a window manager the maximised state is not applied.
+    web->setGeometry(areaSchermo(web));
+    web->setWindowState(Qt::WindowMaximized);
+    web->Avanzamento()->hide();
+    web->setWindowTitle(QStringLiteral("Velin ::: morphology, chaetotaxy, therminology :::"));
+}
+
+void frmMain::Option1_Click()
+{
+    glb().Option1 = true;
+    glb().Option2 = false;
+    InizializzaCatalogo();
+}
+
+void frmMain::Option2_Click()
+{
+    glb().Option1 = false;
+    glb().Option2 = true;
+    InizializzaCatalogo();
+}
+
+void frmMain::mnuSCHEMA_Click() { apriTerminologia(); }
+
+void frmMain::mnListaGeneri_Click()
+{
+    frmListaGeneri* schede = istanzaUnica<frmListaGeneri>();
+    schede->show();
+    schede->raise();
+}
+
+void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::mnuEmpty_Click() { Naviga(this, Impostazioni::indirizzoSitoWeb()); }
+
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAboutNEW about(this);
+    about.exec();
+}
+
+bool frmMain::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == mdi_->viewport() && evento->type() == QEvent::Resize)
+        mdi_->setBackground(sfondoConImmagine(mdi_->viewport()->size()));
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void frmMain::closeEvent(QCloseEvent* evento)
+{
+    if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
+        vista->hide();
+    if (frmMonitor* monitor = istanzaCaricata<frmMonitor>())
+        monitor->hide();
+    QMainWindow::closeEvent(evento);
+}

@@ -1,0 +1,117 @@
+#include "base/AccessoDati.h"
+
+#include "base/Connessioni.h"
+#include "base/DialettoJet.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+ErroreDati::ErroreDati(const QString& messaggio, const QString& file, Numero numero)
+    : std::runtime_error(messaggio.toStdString()), messaggio_(messaggio), file_(file), numero_(numero)
+{
+}
+
+QVariant Riga::valore(const QString& colonna) const { return record_.value(colonna); }
+
+QString Riga::testo(const QString& colonna) const
+{
+    const QVariant v = record_.value(colonna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool Riga::nullo(const QString& colonna) const { return record_.isNull(colonna); }
+
+namespace AccessoDati {
+namespace {
+
+QString nuovoNomeConnessione()
+{
+    static std::atomic<int> contatore{0};
+    return QStringLiteral("velin-%1").arg(++contatore);
+}
+
+// Opens the file, runs `lavoro` on the open database and closes it again,
+// whatever happens inside.
+template <typename Lavoro>
+void conDatabase(const QString& stringaConnessione, Modo modo, Lavoro lavoro)
+{
+    const QString file = Connessioni::fileDellaConnessione(stringaConnessione);
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile())
+        throw ErroreDati(QStringLiteral("The database file \"%1\" was not found.").arg(file), file,
+                         ErroreDati::FileNonTrovato);
+    if (!info.isReadable())
+        throw ErroreDati(QStringLiteral("The database file \"%1\" cannot be read.").arg(file), file,
+                         ErroreDati::FileNonLeggibile);
+
+    const QString nome = nuovoNomeConnessione();
+    std::exception_ptr errore;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(file);
+        if (modo == Modo::SoloLettura)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        try {
+            if (!db.open())
+                throw ErroreDati(QStringLiteral("The database file \"%1\" could not be opened: %2")
+                                     .arg(file, db.lastError().text()),
+                                 file, ErroreDati::FileNonLeggibile);
+            lavoro(db, file);
+        } catch (...) {
+            errore = std::current_exception();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    if (errore)
+        std::rethrow_exception(errore);
+}
+
+QSqlQuery eseguiTesto(QSqlDatabase& db, const QString& file, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(DialettoJet::traduci(sql)))
+        return query;
+    const QSqlError errore = query.lastError();
+    // SQLite reports a damaged or foreign file only when it is first read.
+    const QString codice = errore.nativeErrorCode();
+    if (codice == QLatin1String("26") || codice == QLatin1String("11"))
+        throw ErroreDati(QStringLiteral("The file \"%1\" is not a readable database: %2").arg(file, errore.text()),
+                         file, ErroreDati::FileNonLeggibile);
+    throw ErroreDati(QStringLiteral("The database file \"%1\" could not answer a query: %2").arg(file, errore.text()),
+                     file, ErroreDati::IstruzioneRifiutata);
+}
+
+}  // namespace
+
+void leggi(const QString& stringaConnessione, const QString& sql,
+           const std::function<void(const Riga&)>& perRiga, Modo modo)
+{
+    conDatabase(stringaConnessione, modo, [&](QSqlDatabase& db, const QString& file) {
+        QSqlQuery query = eseguiTesto(db, file, sql);
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            perRiga(Riga(record));
+        }
+        if (query.lastError().isValid())
+            throw ErroreDati(QStringLiteral("The database file \"%1\" could not be read to the end: %2")
+                                 .arg(file, query.lastError().text()),
+                             file, ErroreDati::FileNonLeggibile);
+    });
+}
+
+int esegui(const QString& stringaConnessione, const QString& sql)
+{
+    int righe = 0;
+    conDatabase(stringaConnessione, Modo::LetturaScrittura, [&](QSqlDatabase& db, const QString& file) {
+        righe = eseguiTesto(db, file, sql).numRowsAffected();
+    });
+    return righe;
+}
+
+}  // namespace AccessoDati

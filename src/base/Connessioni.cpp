@@ -1,0 +1,43 @@
+#include "base/Connessioni.h"
+
+#include "base/Impostazioni.h"
+
+#include <QDir>
+
+namespace Connessioni {
+namespace {
+const QString provider = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
+}
+
+QString stringaTest(const QString& cartellaProgramma)
+{
+    return provider + cartellaProgramma + QStringLiteral("\\Velin.mdb;Persist Security Info=False;");
+}
+
+QString stringaProduzione(const QString& cartellaProgramma)
+{
+    return provider + cartellaProgramma
+           + QStringLiteral("\\Velin.mos;Persist Security Info=False;Jet OLEDB:Database Password=")
+           + Impostazioni::passwordDatabase() + QStringLiteral(";");
+}
+
+QString stringaTestFissa(const QString& cartellaProgramma)
+{
+    return provider + cartellaProgramma + QStringLiteral("\\Velin.mdb;Persist Security Info=False");
+}
+
+QString fileDellaConnessione(const QString& stringaConnessione)
+{
+    const QString chiave = QStringLiteral("Data Source=");
+    for (const QString& parte : stringaConnessione.split(QLatin1Char(';'))) {
+        const QString p = parte.trimmed();
+        if (p.startsWith(chiave, Qt::CaseInsensitive)) {
+            QString file = p.mid(chiave.size()).trimmed();
+            file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            return QDir::cleanPath(file);
+        }
+    }
+    return {};
+}
+
+}  // namespace Connessioni

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "base/ui/AreaLavoro.h"
+
+#include <functional>
+
+// Windows that exist once: created on first reference as children of the main
+// window, reused while open, and created afresh after the user closed them
+// (closing deletes the window).
+template <typename Finestra>
+QPointer<Finestra>& puntatoreIstanza()
+{
+    static QPointer<Finestra> finestra;
+    return finestra;
+}
+
+// Forgets a window as soon as it is closed: Qt deletes it only later, and a
+// handler that closes a window and references it again must get a new one.
+class OsservatoreChiusura : public QObject {
+public:
+    OsservatoreChiusura(QObject* finestra, std::function<void()> allaChiusura)
+        : QObject(finestra), allaChiusura_(std::move(allaChiusura))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == parent() && evento->type() == QEvent::Close)
+            allaChiusura_();
+        return false;
+    }
+
+private:
+    std::function<void()> allaChiusura_;
+};
+
+template <typename Finestra>
+Finestra* istanzaUnica()
+{
+    QPointer<Finestra>& finestra = puntatoreIstanza<Finestra>();
+    if (!finestra) {
+        Finestra* nuova = new Finestra(areaLavoro());
+        nuova->setAttribute(Qt::WA_DeleteOnClose);
+        nuova->installEventFilter(new OsservatoreChiusura(nuova, [nuova] {
+            if (puntatoreIstanza<Finestra>() == nuova)
+                puntatoreIstanza<Finestra>() = nullptr;
+        }));
+        finestra = nuova;
+    }
+    return finestra;
+}
+
+// The open instance, or null when the window is not loaded.
+template <typename Finestra>
+Finestra* istanzaCaricata()
+{
+    return puntatoreIstanza<Finestra>();
+}

@@ -1,0 +1,13 @@
+#include "base/ui/PosizioneFinestra.h"
+
+#include "base/Twips.h"
+
+#include <QStyle>
+#include <QWidget>
+
+void posizionaFinestra(QWidget* finestra, int sinistra, int alto, int larghezza, int altezza, bool conTitolo)
+{
+    const int titolo = conTitolo ? finestra->style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+    finestra->move(Twips::px(sinistra), Twips::px(alto));
+    finestra->resize(Twips::px(larghezza), Twips::px(altezza) - titolo);
+}

@@ -1,0 +1,295 @@
+#include "genus/ui/frmListaGeneri.h"
+
+#include "base/ui/AreaLavoro.h"
+
+#include "base/AccessoDati.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
+#include "base/Twips.h"
+#include "base/ui/AspettoGeneri.h"
+#include "base/ui/Clic.h"
+#include "base/Collegamenti.h"
+#include "genus/SchedaGenere.h"
+#include "genus/SqlGeneri.h"
+#include "genus/ui/frmBibliografia.h"
+#include "genus/ui/frmManualeOnLine.h"
+#include "genus/ui/frmRepertorioFoto.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+QPlainTextEdit* testoMultiriga(QWidget* genitore, const QString& nome, const QRect& posto)
+{
+    auto* t = new QPlainTextEdit(genitore);
+    t->setObjectName(nome);
+    t->setGeometry(posto);
+    t->setReadOnly(true);
+    return t;
+}
+
+void messaggio(QWidget* finestra, const QString& testo)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velin"), testo, QMessageBox::Ok, finestra);
+    box.exec();
+}
+
+}  // namespace
+
+frmListaGeneri::frmListaGeneri(QWidget* genitore)
+    : QWidget(genitore, Qt::Tool)
+{
+    using AspettoGeneri::etichetta;
+    using AspettoGeneri::grassetto;
+    setObjectName(QStringLiteral("frmListaGeneri"));
+    setWindowTitle(QStringLiteral("Genera info"));
+    AspettoGeneri::sfondoScuro(this);
+    setGeometry(Twips::rettangolo(120, 330, 10230, 8250));
+
+    frameGenere_ = new QGroupBox(QStringLiteral("Genus"), this);
+    frameGenere_->setObjectName(QStringLiteral("frameGenere"));
+    frameGenere_->setGeometry(Twips::rettangolo(120, 240, 5655, 975));
+    grassetto(frameGenere_);
+    cmbListaGeneri_ = new QComboBox(frameGenere_);
+    cmbListaGeneri_->setObjectName(QStringLiteral("cmbListaGeneri"));
+    cmbListaGeneri_->setEditable(true);
+    cmbListaGeneri_->setInsertPolicy(QComboBox::NoInsert);
+    cmbListaGeneri_->setMaxVisibleItems(25);
+    QFont normale = cmbListaGeneri_->font();
+    normale.setBold(false);
+    cmbListaGeneri_->setFont(normale);
+    cmbListaGeneri_->setGeometry(Twips::rettangolo(120, 360, 5415, 315));
+
+    lblSottofamiglia_ = etichetta(this, QStringLiteral("lblSottofamiglia"), QStringLiteral("subfamily:"), 5880, 480);
+    txtSottofamiglia_ = new QLineEdit(this);
+    txtSottofamiglia_->setObjectName(QStringLiteral("txtSottofamiglia"));
+    txtSottofamiglia_->setGeometry(Twips::rettangolo(6650, 470, 1695, 255));
+    // Fonts wider than the designed ones would let the value cover its caption.
+    if (lblSottofamiglia_->geometry().right() + 4 > txtSottofamiglia_->x())
+        txtSottofamiglia_->move(lblSottofamiglia_->geometry().right() + 4, txtSottofamiglia_->y());
+    txtSottofamiglia_->setFrame(false);
+    txtSottofamiglia_->setReadOnly(true);
+    grassetto(txtSottofamiglia_, 9.75);
+    QPalette scuro = txtSottofamiglia_->palette();
+    scuro.setColor(QPalette::Base, QColor(64, 64, 64));
+    scuro.setColor(QPalette::Text, Qt::white);
+    txtSottofamiglia_->setPalette(scuro);
+    lblDimensioni_ = etichetta(this, QStringLiteral("lblDimensioni"), QStringLiteral("body length:"), 5880, 720);
+    lblDimensioni_->setGeometry(Twips::rettangolo(5880, 720, 4215, 255));
+
+    lblDistribuzione_ =
+        etichetta(this, QStringLiteral("lblDistribuzione"), QStringLiteral("General distribution"), 120, 1320);
+    grassetto(lblDistribuzione_);
+    lblDistribuzione_->adjustSize();
+    txtDistribuzione_ = testoMultiriga(this, QStringLiteral("txtDistribuzione"), Twips::rettangolo(120, 1560, 9975, 495));
+    lblAltri_ = etichetta(this, QStringLiteral("lblAltri"), QStringLiteral("Remarks"), 120, 2160);
+    grassetto(lblAltri_);
+    lblAltri_->adjustSize();
+    txtAltri_ = testoMultiriga(this, QStringLiteral("txtAltri"), Twips::rettangolo(120, 2400, 9975, 2775));
+
+    Label3_ = etichetta(this, QStringLiteral("Label3"), QStringLiteral("Checklist of the West Palaearctic fauna"), 120,
+                        5280);
+    grassetto(Label3_);
+    Label3_->adjustSize();
+    lstSpecieEuropee_ = new QListWidget(this);
+    lstSpecieEuropee_->setObjectName(QStringLiteral("lstSpecieEuropee"));
+    lstSpecieEuropee_->setGeometry(Twips::rettangolo(120, 5520, 9975, 2370));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    courier.setPointSizeF(9.75);
+    lstSpecieEuropee_->setFont(courier);
+
+    Label2_ = etichetta(this, QStringLiteral("Label2"), QStringLiteral("* not known from Europe"), 240, 8280);
+    QPalette rosso = Label2_->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    Label2_->setPalette(rosso);
+    txtRiferimenti_ = testoMultiriga(this, QStringLiteral("txtRiferimenti"), Twips::rettangolo(120, 8640, 4215, 285));
+    txtRiferimenti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label1_ = etichetta(this, QStringLiteral("Label1"), QStringLiteral("References"), 120, 8925);
+    lstRiferimenti_ = new QListWidget(this);
+    lstRiferimenti_->setObjectName(QStringLiteral("lstRiferimenti"));
+    lstRiferimenti_->setGeometry(Twips::rettangolo(120, 9135, 9975, 1200));
+    AspettoGeneri::riquadroGrigio(lstRiferimenti_);
+
+    lblGenereESpecie_ = etichetta(this, QStringLiteral("lblGenereESpecie"), QStringLiteral("Label2"), 4440, 2040);
+    lblGenereESpecie_->hide();
+    txtGenere_ = new QLineEdit(this);
+    txtGenere_->setObjectName(QStringLiteral("txtGenere"));
+    txtGenere_->move(Twips::px(3480), Twips::px(1320));
+    txtGenere_->hide();
+
+    // The links to the genus's own key and to the manual are switched off in this edition.
+    lblInteractiveKey_ = etichetta(this, QStringLiteral("lblInteractiveKey"), QStringLiteral("Interactive Key"), 8880, 600);
+    QPalette chiaro = lblInteractiveKey_->palette();
+    chiaro.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    lblInteractiveKey_->setPalette(chiaro);
+    lblInteractiveKey_->hide();
+    lblPdfKey_ = etichetta(this, QStringLiteral("lblPdfKey"), QStringLiteral("PDF KEY"), 9360, 360);
+    grassetto(lblPdfKey_);
+    lblPdfKey_->adjustSize();
+    lblPdfKey_->hide();
+    Image1_ = new QLabel(this);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(Twips::px(9000), Twips::px(360), 16, 16);
+    Image1_->setPixmap(QIcon(QStringLiteral(":/genus/documento.svg")).pixmap(16, 16));
+    Image1_->hide();
+    Image2_ = AspettoGeneri::iconaChiusura(this, QStringLiteral("Image2"), 9960, 0);
+    Image2_->hide();
+
+    connect(cmbListaGeneri_, &QComboBox::activated, this, [this] { cmbListaGeneri_Click(); });
+    connect(lstSpecieEuropee_, &QListWidget::itemClicked, this, [this] { lstSpecieEuropee_Click(); });
+    connect(lstRiferimenti_, &QListWidget::itemClicked, this, [this] { lstRiferimenti_Click(); });
+    alClic(txtRiferimenti_, [this] { txtRiferimenti_Click(); });
+    alClic(lblInteractiveKey_, [this] { lblInteractiveKey_Click(); });
+    alClic(lblPdfKey_, [this] { lblPdfKey_Click(); });
+    alClic(Image1_, [this] { lblPdfKey_Click(); });
+    alClic(Image2_, [this] { Image2_Click(); });
+
+    Form_Load();
+}
+
+QString frmListaGeneri::lblGenereESpecie() const { return lblGenereESpecie_->text(); }
+
+void frmListaGeneri::Form_Load()
+{
+    lstRiferimenti_->clear();
+    const QString testo = cmbListaGeneri_->currentText();
+    try {
+        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::elencoGeneri(),
+                           [this](const Riga& r) { cmbListaGeneri_->addItem(r.testo(QStringLiteral("genere"))); });
+    } catch (const ErroreDati& errore) {
+        mostraErrore(this, errore);
+    }
+    // The first item added would become the combo's text; the text stays as it was.
+    cmbListaGeneri_->setCurrentIndex(-1);
+    cmbListaGeneri_->setEditText(testo);
+}
+
+void frmListaGeneri::RiempiDettaglio() { cmbListaGeneri_Click(); }
+
+void frmListaGeneri::cmbListaGeneri_Click()
+{
+    lstSpecieEuropee_->clear();
+    txtAltri_->clear();
+    txtDistribuzione_->clear();
+    lstRiferimenti_->clear();
+    txtRiferimenti_->clear();
+    leggiGenere();
+    leggiSpecie();
+}
+
+// A failing read leaves the sheet cleared: the sheet only shows data and a
+// genus can lack any of its texts.
+void frmListaGeneri::leggiGenere()
+{
+    bool trovato = false;
+    try {
+        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::dettaglioGenere(cmbListaGeneri_->currentText()),
+                           [&](const Riga& r) {
+                               trovato = true;
+                               txtGenere_->setText(r.testo(QStringLiteral("genere")));
+                               txtDistribuzione_->setPlainText(r.testo(QStringLiteral("Distri")));
+                               txtAltri_->setPlainText(r.testo(QStringLiteral("Notiz")));
+                               const QString refer = r.testo(QStringLiteral("Refer"));
+                               txtRiferimenti_->setPlainText(refer);
+                               lstRiferimenti_->addItems(SchedaGenere::vociRiferimenti(refer));
+                               lblDimensioni_->setText(SchedaGenere::testoDimensioni(
+                                   r.testo(QStringLiteral("lenmin")), r.testo(QStringLiteral("lenmax"))));
+                           });
+    } catch (const ErroreDati&) {
+    }
+    // A stale length of the genus shown before would read as this one's.
+    if (!trovato)
+        lblDimensioni_->setText(QStringLiteral("body length:"));
+}
+
+void frmListaGeneri::leggiSpecie()
+{
+    const QString genere = SchedaGenere::primaParola(cmbListaGeneri_->currentText());
+    lstSpecieEuropee_->clear();
+    txtSottofamiglia_->clear();
+    QStringList righe;
+    try {
+        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::specieDelGenere(genere), [&](const Riga& r) {
+            txtSottofamiglia_->setText(r.testo(QStringLiteral("sottofamiglia")));
+            righe << SchedaGenere::rigaSpecie(r.testo(QStringLiteral("genere")), r.testo(QStringLiteral("specie")),
+                                              r.testo(QStringLiteral("autore")), r.testo(QStringLiteral("anno")),
+                                              r.testo(QStringLiteral("Parentesi")));
+        });
+    } catch (const ErroreDati&) {
+    }
+    SchedaGenere::ordinaComeElenco(righe);
+    lstSpecieEuropee_->addItems(righe);
+}
+
+void frmListaGeneri::lstSpecieEuropee_Click()
+{
+    const QListWidgetItem* voce = lstSpecieEuropee_->currentItem();
+    if (!voce)
+        return;
+    const SchedaGenere::ParteRiga parte = SchedaGenere::parteRiga(voce->text());
+    glb().txtGenere = parte.genere;
+    glb().txtSpecie = parte.specie;
+    lblGenereESpecie_->setText(parte.nomeSpecie());
+
+    auto* repertorio = new frmRepertorioFoto(lblGenereESpecie_->text(), areaLavoro());
+    repertorio->lblGenere()->setText(lblGenereESpecie_->text());
+    repertorio->setWindowTitle(lblGenereESpecie_->text());
+    repertorio->caricaHost();
+    repertorio->txtCONT()->setText(QStringLiteral("1"));
+    repertorio->lblIMMAGINITOTALI()->setText(QStringLiteral("images available: ")
+                                             + QString::number(repertorio->lstListaFoto()->count()));
+    repertorio->lower();
+    repertorio->show();
+}
+
+void frmListaGeneri::lstRiferimenti_Click()
+{
+    const QListWidgetItem* voce = lstRiferimenti_->currentItem();
+    if (!voce)
+        return;
+    frmBibliografia* bibliografia = istanzaUnica<frmBibliografia>();
+    bibliografia->txtRiferimento()->clear();
+    bibliografia->txtRiferimento()->setText(SchedaGenere::primaParola(voce->text()));
+    bibliografia->RiempiBibliografia();
+    bibliografia->show();
+}
+
+void frmListaGeneri::txtRiferimenti_Click()
+{
+    messaggio(this, QStringLiteral("Hai cliccato su ") + txtRiferimenti_->toPlainText());
+}
+
+void frmListaGeneri::lblInteractiveKey_Click()
+{
+    const QString genere = SchedaGenere::primaParola(txtGenere_->text());
+    const QString percorso = Collegamenti::fileChiaveWizard(glb().cartellaProgramma, genere);
+    if (percorso.isEmpty()) {
+        messaggio(this, QStringLiteral("Non esiste Interactive Key"));
+    } else {
+        glb().txtWizardDB = percorso;
+        hide();
+        Collegamenti::apriChiaveWizard();
+    }
+    show();
+}
+
+void frmListaGeneri::lblPdfKey_Click() { istanzaUnica<frmManualeOnLine>()->show(); }
+
+void frmListaGeneri::Image2_Click() { close(); }
+
+void frmListaGeneri::closeEvent(QCloseEvent* evento)
+{
+    if (frmBibliografia* bibliografia = istanzaCaricata<frmBibliografia>())
+        bibliografia->close();
+    QWidget::closeEvent(evento);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+// The sheet "Genera info": distribution, remarks, body length, subfamily,
+// references and the species checklist of one genus of the key.
+class frmListaGeneri : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmListaGeneri(QWidget* genitore = nullptr);
+
+    QComboBox* cmbListaGeneri() const { return cmbListaGeneri_; }
+
+    // Fills the sheet for the genus named by the combo's text.
+    void RiempiDettaglio();
+
+    // Genus and species of the last clicked checklist row.
+    QString lblGenereESpecie() const;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Form_Load();
+    void cmbListaGeneri_Click();
+    void lstSpecieEuropee_Click();
+    void lstRiferimenti_Click();
+    void txtRiferimenti_Click();
+    void lblInteractiveKey_Click();
+    void lblPdfKey_Click();
+    void Image2_Click();
+
+    void leggiGenere();
+    void leggiSpecie();
+
+    QGroupBox* frameGenere_;
+    QComboBox* cmbListaGeneri_;
+    QLabel* lblSottofamiglia_;
+    QLineEdit* txtSottofamiglia_;
+    QLabel* lblDimensioni_;
+    QLabel* lblDistribuzione_;
+    QPlainTextEdit* txtDistribuzione_;
+    QLabel* lblAltri_;
+    QPlainTextEdit* txtAltri_;
+    QLabel* Label3_;
+    QListWidget* lstSpecieEuropee_;
+    QLabel* Label2_;
+    QPlainTextEdit* txtRiferimenti_;
+    QLabel* Label1_;
+    QListWidget* lstRiferimenti_;
+    QLabel* lblGenereESpecie_;
+    QLineEdit* txtGenere_;
+    QLabel* lblInteractiveKey_;
+    QLabel* lblPdfKey_;
+    QLabel* Image1_;
+    QLabel* Image2_;
+};

@@ -1,0 +1,76 @@
+#include "key/ui/EseguiChiave.h"
+
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
+#include "key/ChiaveSql.h"
+#include "base/ui/Grassetto.h"
+#include "key/RisultatoChiave.h"
+#include "key/Sottofamiglie.h"
+#include "key/ui/frmClassicView.h"
+#include "key/ui/frmMonitor.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The monitor's first showing runs the key inside the outer run; one failure
+// is reported once, not once per run.
+int profondita = 0;
+bool erroreSegnalato = false;
+
+}  // namespace
+
+void EseguiChiave()
+{
+    if (profondita == 0)
+        erroreSegnalato = false;
+    ++profondita;
+    struct Uscita {
+        ~Uscita() { --profondita; }
+    } uscita;
+
+    frmMonitor* monitor = istanzaUnica<frmMonitor>();
+    monitor->show();
+    frmClassicView* vista = istanzaUnica<frmClassicView>();
+    const QString sql = ChiaveSql::sql(vista->statiSpuntati(), glb().glb_StrSql3Ospiti, FiltroSottofamiglia());
+    vista->show();
+
+    QStringList generi;
+    try {
+        generi = RisultatoChiave::leggiGeneri(glb().StrConnessione, sql);
+    } catch (const std::exception& e) {
+        // The list keeps what it held.
+        if (!erroreSegnalato) {
+            erroreSegnalato = true;
+            mostraErrore(monitor, e);
+        }
+        return;
+    }
+    monitor->mostraRisultato(generi);
+}
+
+QString FiltroSottofamiglia()
+{
+    std::array<bool, 4> grassetti{};
+    const auto& pulsanti = istanzaUnica<frmMonitor>()->pulsantiSottofamiglia();
+    for (size_t i = 0; i < pulsanti.size(); ++i)
+        grassetti[i] = grassetto(pulsanti[i]);
+    return Sottofamiglie::filtro(grassetti);
+}
+
+void AzzeraSottofamiglie()
+{
+    for (QPushButton* p : istanzaUnica<frmMonitor>()->pulsantiSottofamiglia())
+        impostaGrassetto(p, false);
+}
+
+void SelezionaSottofamiglia(const QString& nome)
+{
+    AzzeraSottofamiglie();
+    const int indice = Sottofamiglie::indiceDi(nome);
+    if (indice < 0)
+        return;
+    impostaGrassetto(istanzaUnica<frmMonitor>()->pulsantiSottofamiglia()[indice], true);
+    EseguiChiave();
+}

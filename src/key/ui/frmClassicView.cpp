@@ -1,0 +1,218 @@
+#include "key/ui/frmClassicView.h"
+
+#include "base/Globali.h"
+#include "key/InizializzaCatalogo.h"
+#include "base/ui/IstanzaUnica.h"
+#include "key/DisposizioneCaratteri.h"
+#include "key/ui/EseguiChiave.h"
+#include "base/ui/PosizioneFinestra.h"
+#include "key/Tela.h"
+#include "key/ui/frmFotoCheck.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// The corner button and the scroll bars are 300 twips thick.
+constexpr int SpessoreBarre = 20;
+
+const char* const ProprietaIndice = "Index";
+const char* const ProprietaTag = "Tag";
+
+}  // namespace
+
+frmClassicView::frmClassicView(QWidget* genitore)
+    : QWidget(genitore,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmClassicView"));
+    setWindowTitle(QStringLiteral("Characters & states"));
+
+    picCanvas_ = new QWidget(this);
+    picCanvas_->setObjectName(QStringLiteral("picCanvas"));
+    picCanvas_->setGeometry(0, 0, Tela::LarghezzaTwips / 15, Tela::AltezzaTwips / 15);
+
+    for (int i = 0; i < NumeroCaselle; ++i) {
+        auto* casella = new QCheckBox(picCanvas_);
+        casella->setObjectName(QStringLiteral("chk"));
+        casella->setProperty(ProprietaIndice, i);
+        casella->hide();
+        casella->installEventFilter(this);
+        connect(casella, &QCheckBox::clicked, this, [this, i] { chk_Click(i); });
+        chk_[i] = casella;
+    }
+    for (int i = 0; i < NumeroTitoli; ++i) {
+        auto* titolo = new QLabel(picCanvas_);
+        titolo->setObjectName(QStringLiteral("lblCar"));
+        titolo->setProperty(ProprietaIndice, i);
+        titolo->hide();
+        lblCar_[i] = titolo;
+    }
+
+    hScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    vScroll1_ = new QScrollBar(Qt::Vertical, this);
+    vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    cmdFiller_ = new QPushButton(this);
+    cmdFiller_->setObjectName(QStringLiteral("cmdFiller"));
+    cmdFiller_->setFocusPolicy(Qt::NoFocus);
+    for (QScrollBar* barra : {hScroll1_, vScroll1_})
+        connect(barra, &QScrollBar::valueChanged, this, &frmClassicView::spostaTela);
+
+    posizionaFinestra(this, 60, 4365, 11115, 6795, true);
+
+    // Load: the catalogue in the current language, then the head section.
+    InizializzaCatalogo();
+    hide();
+    DisponiCaratteri(1, 116, 1, 1000);
+    show();
+    activateWindow();
+    setFocus();
+}
+
+void frmClassicView::DisponiCaratteri(int primo, int ultimo, int numero, int offset)
+{
+    for (QCheckBox* casella : chk_) {
+        casella->setText(QString());
+        casella->hide();
+    }
+    for (QLabel* titolo : lblCar_) {
+        titolo->setText(QString());
+        titolo->hide();
+    }
+
+    const DisposizioneCaratteri::Disposizione d = DisposizioneCaratteri::calcola(primo, ultimo, numero, offset, glb());
+    fondoSezione_ = 0;
+    for (const DisposizioneCaratteri::Titolo& t : d.titoli) {
+        QLabel* titolo = lblCar_.at(t.indice);
+        QFont f = titolo->font();
+        f.setPointSize(t.dimensioneCarattere);
+        f.setBold(true);
+        titolo->setFont(f);
+        titolo->setText(t.didascalia);
+        titolo->setGeometry(Tela::rettangolo(t.posizione.sinistra, t.posizione.alto, t.larghezza, t.altezza));
+        titolo->show();
+        fondoSezione_ = std::max(fondoSezione_, titolo->geometry().bottom());
+    }
+    for (const DisposizioneCaratteri::Casella& c : d.caselle) {
+        QCheckBox* casella = chk_.at(c.stato);
+        QFont f = casella->font();
+        f.setPointSize(c.dimensioneCarattere);
+        casella->setFont(f);
+        casella->setToolTip(c.suggerimento);
+        casella->setProperty(ProprietaTag, c.tag);
+        casella->setText(c.didascalia);
+        if (c.posizione) {
+            casella->setGeometry(Tela::rettangolo(c.posizione->sinistra, c.posizione->alto, c.larghezza, c.altezza));
+        } else {
+            const QRect r = Tela::rettangolo(0, 0, c.larghezza, c.altezza);
+            casella->resize(r.size());
+        }
+        casella->show();
+        fondoSezione_ = std::max(fondoSezione_, casella->geometry().bottom());
+    }
+    aggiornaBarre();
+}
+
+std::vector<int> frmClassicView::statiSpuntati() const
+{
+    std::vector<int> stati;
+    for (int i = 1; i < NumeroCaselle; ++i) {
+        const QString tag = chk_[i]->property(ProprietaTag).toString();
+        if (tag.left(3) == QLatin1String("chk") && chk_[i]->isChecked())
+            stati.push_back(tag.mid(3).toInt());
+    }
+    return stati;
+}
+
+void frmClassicView::azzeraSpunte()
+{
+    for (QCheckBox* casella : chk_)
+        casella->setChecked(false);
+}
+
+void frmClassicView::chk_Click(int) { EseguiChiave(); }
+
+void frmClassicView::chk_MouseDown(int indice)
+{
+    if (glb().txtWizardDB.size() < 2)
+        frmFotoCheck::ApriPerStato(indice);
+}
+
+bool frmClassicView::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // A right click shows the state's pictures and never ticks the box.
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::RightButton) {
+            if (evento->type() == QEvent::MouseButtonPress)
+                chk_MouseDown(oggetto->property(ProprietaIndice).toInt());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void frmClassicView::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    aggiornaBarre();
+}
+
+void frmClassicView::aggiornaBarre()
+{
+    const int w = width();
+    const int h = height();
+    hScroll1_->setGeometry(0, h - SpessoreBarre, w - SpessoreBarre, SpessoreBarre);
+    vScroll1_->setGeometry(w - SpessoreBarre, 0, SpessoreBarre, h - SpessoreBarre);
+    cmdFiller_->setGeometry(w - SpessoreBarre, h - SpessoreBarre, SpessoreBarre, SpessoreBarre);
+    hScroll1_->raise();
+    vScroll1_->raise();
+    cmdFiller_->raise();
+
+    const int riga = Tela::pxVerticale(500);
+    hScroll1_->setSingleStep(1);
+    hScroll1_->setPageStep(32);
+    vScroll1_->setSingleStep(riga);
+    vScroll1_->setPageStep(32 * riga);
+
+    // Across, the whole canvas; down, the section on screen and one row more,
+    // so every row can be reached without scrolling through empty canvas.
+    const int larghezza = picCanvas_->width();
+    if (larghezza + SpessoreBarre > w) {
+        hScroll1_->setMaximum(larghezza + SpessoreBarre - w);
+        hScroll1_->show();
+    } else {
+        hScroll1_->setValue(0);
+        hScroll1_->hide();
+    }
+    const int altezza = std::min(fondoSezione_ + riga, picCanvas_->height());
+    if (altezza + SpessoreBarre > h) {
+        vScroll1_->setMaximum(altezza + SpessoreBarre - h);
+        vScroll1_->show();
+    } else {
+        vScroll1_->setValue(0);
+        vScroll1_->hide();
+    }
+    cmdFiller_->setVisible(hScroll1_->isVisibleTo(this) || vScroll1_->isVisibleTo(this));
+    spostaTela();
+}
+
+void frmClassicView::spostaTela() { picCanvas_->move(-hScroll1_->value(), -vScroll1_->value()); }
+
+void frmClassicView::wheelEvent(QWheelEvent* evento)
+{
+    if (vScroll1_->isVisibleTo(this))
+        QCoreApplication::sendEvent(vScroll1_, evento);
+    else
+        QWidget::wheelEvent(evento);
+}
+

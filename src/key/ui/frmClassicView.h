@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// "Characters & states": one body-part section at a time as a scrolled column
+// of character headings, each followed by one box per state. A tick reruns the
+// key; a right click shows the state's pictures.
+class frmClassicView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NumeroCaselle = 401;
+    static constexpr int NumeroTitoli = 101;
+
+    explicit frmClassicView(QWidget* genitore = nullptr);
+
+    // Lays out states primo..ultimo; numero is the character of the first one,
+    // offset (canvas units) is subtracted from every top. Boxes of other
+    // sections are hidden with their ticks kept.
+    void DisponiCaratteri(int primo, int ultimo, int numero, int offset);
+
+    QCheckBox* chk(int indice) const { return chk_.at(indice); }
+    QLabel* lblCar(int indice) const { return lblCar_.at(indice); }
+    QWidget* picCanvas() const { return picCanvas_; }
+    QScrollBar* HScroll1() const { return hScroll1_; }
+    QScrollBar* VScroll1() const { return vScroll1_; }
+
+    // The ticked states, in box order, as the key reads them from the tags.
+    std::vector<int> statiSpuntati() const;
+    // Unticks every box, laid out or not.
+    void azzeraSpunte();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+
+private:
+    void chk_Click(int indice);
+    void chk_MouseDown(int indice);
+    void aggiornaBarre();
+    void spostaTela();
+
+    QWidget* picCanvas_;
+    QScrollBar* hScroll1_;
+    QScrollBar* vScroll1_;
+    QPushButton* cmdFiller_;
+    std::array<QCheckBox*, NumeroCaselle> chk_{};
+    std::array<QLabel*, NumeroTitoli> lblCar_{};
+    int fondoSezione_ = 0;  // lowest edge of the section on screen, in pixels
+};

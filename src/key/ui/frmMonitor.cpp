@@ -1,0 +1,210 @@
+#include "key/ui/frmMonitor.h"
+
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/Twips.h"
+#include "genus/ui/frmListaGeneri.h"
+#include "key/Catalogo.h"
+#include "key/ui/EseguiChiave.h"
+#include "base/ui/Grassetto.h"
+#include "base/ui/ImmagineCliccabile.h"
+#include "base/ui/PosizioneFinestra.h"
+#include "key/RisultatoChiave.h"
+#include "key/Sottofamiglie.h"
+#include "key/ui/frmClassicView.h"
+#include "key/ui/frmHost.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* nuovoPulsante(QWidget* genitore, const QString& nome, const QString& didascalia, const QRect& posto)
+{
+    auto* p = new QPushButton(didascalia, genitore);
+    p->setObjectName(nome);
+    p->setGeometry(posto);
+    p->setFocusPolicy(Qt::TabFocus);
+    return p;
+}
+
+// The genus sheet comes forward filled for the genus clicked in the list.
+void mostraSchedaGenere(const QString& genere)
+{
+    frmListaGeneri* scheda = istanzaUnica<frmListaGeneri>();
+    scheda->show();
+    scheda->cmbListaGeneri()->setCurrentText(genere);
+    scheda->RiempiDettaglio();
+    scheda->show();
+    scheda->raise();
+    scheda->activateWindow();
+}
+
+}  // namespace
+
+frmMonitor::frmMonitor(QWidget* genitore) : QWidget(genitore, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmMonitor"));
+    setWindowTitle(QStringLiteral("INTERACTIVE KEY"));
+
+    // The count line stands behind the list: only its first line shows above it.
+    txtRisultato2_ = new QLineEdit(this);
+    txtRisultato2_->setObjectName(QStringLiteral("txtRisultato2"));
+    txtRisultato2_->setGeometry(Twips::rettangolo(120, 120, 7815, 1640));
+    txtRisultato2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtRisultato2_->setReadOnly(true);
+    txtRisultato2_->setEnabled(false);
+    QPalette leggibile = txtRisultato2_->palette();
+    leggibile.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
+    txtRisultato2_->setPalette(leggibile);
+
+    txtRisultato_ = new QListWidget(this);
+    txtRisultato_->setObjectName(QStringLiteral("txtRisultato"));
+    txtRisultato_->setGeometry(Twips::rettangolo(120, 360, 7815, 1395));
+    connect(txtRisultato_, &QListWidget::itemClicked, this, [this] { txtRisultato_Click(); });
+
+    int sinistra = 120;
+    for (const Catalogo::SezioneCorpo& s : Catalogo::sezioni()) {
+        QPushButton* p = nuovoPulsante(this, QLatin1String(s.pulsante), QLatin1String(s.didascalia),
+                                       Twips::rettangolo(sinistra, 1920, 1095, 315));
+        const int indice = static_cast<int>(s.sezione);
+        connect(p, &QPushButton::clicked, this, [this, indice] { sezione_Click(indice); });
+        sinistra += 1120;
+    }
+
+    auto* titolo = new QLabel(QStringLiteral("SUBFAMILY"), this);
+    titolo->setObjectName(QStringLiteral("lblSottofamiglia"));
+    impostaGrassetto(titolo, true);
+    titolo->setGeometry(Twips::rettangolo(8160, 150, 2400, 255));
+
+    auto* linea = new QFrame(this);
+    linea->setObjectName(QStringLiteral("Line1"));
+    linea->setProperty("Index", 2);
+    linea->setFrameShape(QFrame::HLine);
+    linea->setFrameShadow(QFrame::Plain);
+    linea->setLineWidth(3);
+    linea->setStyleSheet(QStringLiteral("color: #404040;"));
+    linea->setGeometry(Twips::rettangolo(8160, 420, 2760, 60));
+
+    // 2 x 2 block: Exoristinae, Tachininae / Dexiinae, Phasiinae.
+    const std::array<QPoint, 4> posti{QPoint(8160, 540), QPoint(9570, 540), QPoint(9570, 900), QPoint(8160, 900)};
+    for (int i = 0; i < 4; ++i) {
+        const Sottofamiglie::Pulsante& s = Sottofamiglie::pulsanti()[i];
+        QPushButton* p = nuovoPulsante(this, QLatin1String(s.nome), QLatin1String(s.didascalia),
+                                       Twips::rettangolo(posti[i].x(), posti[i].y(), 1350, 315));
+        connect(p, &QPushButton::clicked, this, [this, p] { sottofamiglia_Click(p); });
+        sottofamiglie_[i] = p;
+    }
+
+    QPushButton* ospiti = nuovoPulsante(this, QStringLiteral("btnOspiti"), QStringLiteral("hosts"),
+                                        Twips::rettangolo(8160, 1440, 1350, 315));
+    connect(ospiti, &QPushButton::clicked, this, [this] { btnOspiti_Click(); });
+    QPushButton* refresh = nuovoPulsante(this, QStringLiteral("btnRefresh"), QStringLiteral("refresh"),
+                                         Twips::rettangolo(9570, 1440, 1350, 315));
+    connect(refresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+
+    auto* chiudi = new ImmagineCliccabile(this);
+    chiudi->setObjectName(QStringLiteral("Image2"));
+    chiudi->setPixmap(ImmagineCliccabile::crocePiccola());
+    chiudi->setGeometry(Twips::rettangolo(10800, 30, 210, 210));
+    chiudi->setCursor(Qt::PointingHandCursor);
+    chiudi->setToolTip(QStringLiteral("close"));
+    connect(chiudi, &ImmagineCliccabile::clic, this, [this] { Image2_Click(); });
+
+    // The designed height holds the caption too, but the buttons reach 2235
+    // twips down: the whole height goes to the controls.
+    posizionaFinestra(this, 60, 1605, 11115, 2400, false);
+}
+
+QPushButton* frmMonitor::pulsante(const QString& nome) const { return findChild<QPushButton*>(nome); }
+
+void frmMonitor::mostraRisultato(const QStringList& generi)
+{
+    txtRisultato_->clear();
+    txtRisultato_->addItems(generi);
+    txtRisultato_->setCurrentRow(-1);
+    txtRisultato_->clearSelection();
+    txtRisultato2_->setText(RisultatoChiave::rigaConteggio(static_cast<int>(generi.size())));
+    txtRisultato2_->setCursorPosition(0);
+    adattaRigaConteggio();
+}
+
+void frmMonitor::adattaRigaConteggio()
+{
+    // The 122 blanks push the count far to the right: the type gets smaller
+    // until the count at the end of the line shows inside the box.
+    QFont f = font();
+    const int disponibile = txtRisultato2_->contentsRect().width() - 12;
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(txtRisultato2_->text()) > disponibile)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    txtRisultato2_->setFont(f);
+}
+
+void frmMonitor::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!caricato_) {
+        caricato_ = true;
+        Form_Load();
+    }
+}
+
+void frmMonitor::Form_Load()
+{
+    if (frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>())
+        scheda->hide();
+    EseguiChiave();
+}
+
+void frmMonitor::sezione_Click(int sezione)
+{
+    const Catalogo::SezioneCorpo& s = Catalogo::sezione(static_cast<Catalogo::Sezione>(sezione));
+    istanzaUnica<frmClassicView>()->DisponiCaratteri(s.primoStato, s.ultimoStato, s.primoCarattere, s.offsetSuperiore);
+}
+
+void frmMonitor::sottofamiglia_Click(QPushButton* pulsante)
+{
+    if (grassetto(pulsante)) {
+        impostaGrassetto(pulsante, false);
+        EseguiChiave();
+    } else {
+        SelezionaSottofamiglia(pulsante->objectName());
+    }
+}
+
+void frmMonitor::btnOspiti_Click()
+{
+    // The host filter is dropped here; the list changes with the next run.
+    glb().glb_StrSql3Ospiti.clear();
+    frmHost* ospiti = istanzaUnica<frmHost>();
+    ospiti->show();
+    ospiti->raise();
+}
+
+void frmMonitor::btnRefresh_Click()
+{
+    istanzaUnica<frmClassicView>()->azzeraSpunte();
+    EseguiChiave();
+}
+
+void frmMonitor::Image2_Click()
+{
+    close();
+    if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
+        vista->close();
+    if (frmHost* ospiti = istanzaCaricata<frmHost>())
+        ospiti->close();
+}
+
+void frmMonitor::txtRisultato_Click()
+{
+    const QListWidgetItem* voce = txtRisultato_->currentItem();
+    if (voce && !voce->text().isEmpty())
+        mostraSchedaGenere(voce->text());
+}
+

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class ImmagineCliccabile;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "INTERACTIVE KEY": the genera left by the ticks and their count, the
+// section buttons, the subfamily filter, the host filter, refresh and close.
+class frmMonitor : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMonitor(QWidget* genitore = nullptr);
+
+    QListWidget* txtRisultato() const { return txtRisultato_; }
+    QLineEdit* txtRisultato2() const { return txtRisultato2_; }
+    // In the order of Sottofamiglie::pulsanti().
+    const std::array<QPushButton*, 4>& pulsantiSottofamiglia() const { return sottofamiglie_; }
+    QPushButton* pulsante(const QString& nome) const;
+
+    // Writes the result of a key run: the genera in order, none selected, and
+    // the count line.
+    void mostraRisultato(const QStringList& generi);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Form_Load();
+    void adattaRigaConteggio();
+    void sezione_Click(int sezione);
+    void sottofamiglia_Click(QPushButton* pulsante);
+    void btnOspiti_Click();
+    void btnRefresh_Click();
+    void Image2_Click();
+    void txtRisultato_Click();
+
+    QLineEdit* txtRisultato2_;
+    QListWidget* txtRisultato_;
+    std::array<QPushButton*, 4> sottofamiglie_{};
+    bool caricato_ = false;
+};

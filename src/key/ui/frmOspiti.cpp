@@ -1,0 +1,74 @@
+#include "key/ui/frmOspiti.h"
+
+#include "base/AccessoDati.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
+#include "base/Twips.h"
+#include "key/ElencoOspiti.h"
+#include "base/ui/PosizioneFinestra.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+
+frmOspiti::frmOspiti(QWidget* genitore)
+    : QWidget(genitore,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmOspiti"));
+    setWindowTitle(QStringLiteral("hosts"));
+    QPalette scuro = palette();
+    scuro.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    scuro.setColor(QPalette::WindowText, Qt::white);
+    setPalette(scuro);
+    setAutoFillBackground(true);
+
+    lblOspiti_ = new QLabel(this);
+    lblOspiti_->setObjectName(QStringLiteral("lblOspiti"));
+    lblOspiti_->setAlignment(Qt::AlignCenter);
+    QFont titolo = lblOspiti_->font();
+    titolo.setPointSizeF(13.5);
+    titolo.setBold(true);
+    lblOspiti_->setFont(titolo);
+    lblOspiti_->setGeometry(Twips::rettangolo(120, 30, 7830, 420));
+
+    auto* legenda = new QLabel(QStringLiteral("Famiglia, ospite, riferimento bibliografico"), this);
+    legenda->setObjectName(QStringLiteral("Label1"));
+    legenda->setGeometry(Twips::rettangolo(120, 480, 7830, 255));
+
+    lstOspiti_ = new QListWidget(this);
+    lstOspiti_->setObjectName(QStringLiteral("lstOspiti"));
+    lstOspiti_->setSortingEnabled(true);
+    lstOspiti_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QFont grassetto = lstOspiti_->font();
+    grassetto.setBold(true);
+    lstOspiti_->setFont(grassetto);
+    QPalette grigio = lstOspiti_->palette();
+    grigio.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+    grigio.setColor(QPalette::Text, Qt::white);
+    lstOspiti_->setPalette(grigio);
+    lstOspiti_->setGeometry(Twips::rettangolo(120, 750, 7830, 1275));
+
+    posizionaFinestra(this, 7290, 8520, 8070, 2475, true);
+    RiempiOspiti();
+}
+
+void frmOspiti::RiempiOspiti()
+{
+    const QString genere = glb().txtGenere;
+    const QString specie = glb().txtSpecie;
+    QStringList voci;
+    try {
+        AccessoDati::leggi(glb().StrConnessione, ElencoOspiti::sql(genere, specie), [&](const Riga& r) {
+            voci << ElencoOspiti::voce(r.testo(QStringLiteral("Famiglia")), r.testo(QStringLiteral("Ospite")),
+                                       r.testo(QStringLiteral("RifBibl")));
+        });
+    } catch (const std::exception& e) {
+        mostraErrore(this, e);
+    }
+    lstOspiti_->clear();
+    lstOspiti_->addItems(voci);
+    lblOspiti_->setText(ElencoOspiti::titolo(genere, specie));
+}
+
