@@ -18,6 +18,12 @@ AperturaCorologia& corologia()
     return apertura;
 }
 
+AperturaMappaWeb& mappaWeb()
+{
+    static AperturaMappaWeb apertura;
+    return apertura;
+}
+
 // The entry of `cartella` named `nome` without regard to case.
 QString voceSenzaMaiuscole(const QDir& cartella, const QString& nome)
 {
@@ -33,6 +39,7 @@ QString voceSenzaMaiuscole(const QDir& cartella, const QString& nome)
 
 void impostaChiaveWizard(AperturaChiaveWizard apertura) { chiaveWizard() = std::move(apertura); }
 void impostaCorologia(AperturaCorologia apertura) { corologia() = std::move(apertura); }
+void impostaMappaWeb(AperturaMappaWeb apertura) { mappaWeb() = std::move(apertura); }
 
 void apriChiaveWizard()
 {
@@ -44,6 +51,20 @@ void apriCorologia(const QString& genere, const QString& specie, bool eseguiRice
 {
     if (corologia())
         corologia()(genere, specie, eseguiRicerca);
+}
+
+void caricaPaginaMappaWeb(const QString& titolo, const QString& html)
+{
+    if (mappaWeb().caricaPagina)
+        mappaWeb().caricaPagina(titolo, html);
+}
+
+bool apriPuntoMappaWeb(double x, double y) { return mappaWeb().apriPunto && mappaWeb().apriPunto(x, y); }
+
+void vediMappaWeb(const QString& queryString)
+{
+    if (mappaWeb().vediMappa)
+        mappaWeb().vediMappa(queryString);
 }
 
 QString fileChiaveWizard(const QString& cartellaProgramma, const QString& genere)

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-// Windows of other subsystems that the genus windows open: the wizard key of
-// a genus and the chorology window of a species. Each subsystem registers its
-// opener at start-up; until then the links do nothing.
+// Windows of other subsystems that a window opens: the wizard key of a genus
+// and the chorology window of a species (genus windows), the browser window
+// for the web map (map window). The roof registers each opener at start-up;
+// until then the links do nothing.
 namespace Collegamenti {
 
 // Shows the wizard result monitor, lays the characters view out again from
@@ -16,11 +17,28 @@ using AperturaChiaveWizard = std::function<void()>;
 // its species query, chart and map.
 using AperturaCorologia = std::function<void(const QString& genere, const QString& specie, bool eseguiRicerca)>;
 
+// The browser window as the map window drives it for the web map.
+struct AperturaMappaWeb {
+    // Shows the browser, with `titolo` as its caption when not empty, and
+    // writes `html` into its document.
+    std::function<void(const QString& titolo, const QString& html)> caricaPagina;
+    // Shows the browser at the single-point page of longitude x and latitude y;
+    // false when the page could not be opened.
+    std::function<bool(double x, double y)> apriPunto;
+    // Shows the browser at the single-point page of a query string
+    // ("txtE=...&txtN=..."), commas read as decimal points.
+    std::function<void(const QString& queryString)> vediMappa;
+};
+
 void impostaChiaveWizard(AperturaChiaveWizard apertura);
 void impostaCorologia(AperturaCorologia apertura);
+void impostaMappaWeb(AperturaMappaWeb apertura);
 
 void apriChiaveWizard();
 void apriCorologia(const QString& genere, const QString& specie, bool eseguiRicerca);
+void caricaPaginaMappaWeb(const QString& titolo, const QString& html);
+bool apriPuntoMappaWeb(double x, double y);
+void vediMappaWeb(const QString& queryString);
 
 // The wizard database of a genus, "WizardDB/wizarddbvelin_<genus>.mdb" in the
 // program folder, found whatever the case of its name; empty when missing.

@@ -2,6 +2,7 @@
 
 #include "base/AccessoDati.h"
 #include "key/InizializzaCatalogo.h"
+#include "app/ui/CollegamentoMappaWeb.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -30,6 +31,7 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
+        registraMappaWeb();
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);

@@ -3,8 +3,12 @@
 #include "app/AvanzamentoBrowser.h"
 #include "app/IndirizzoBrowser.h"
 #include "base/Twips.h"
+#include "mapping/PagineMappaWeb.h"
+#include "mapping/web/ServerMappaWeb.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QWebEngineView>
@@ -15,6 +19,10 @@ constexpr Qt::WindowFlags bordoFissoStrumento =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 constexpr Qt::WindowFlags bordoRidimensionabile = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// The engine writes a document through a data: address, which it refuses
+// above 2 MB; a larger one (tens of thousands of points) goes through a file.
+constexpr qsizetype limiteDocumentoDiretto = 1536 * 1024;
 
 // Inner size that holds the browser and the bar under it.
 const QSize dimensioneInterna(Twips::px(10335), Twips::px(7080 + 375));
@@ -51,7 +59,45 @@ frmGoogleMaps::frmGoogleMaps(QWidget* genitore) : QWidget(genitore, bordoFissoSt
 
 void frmGoogleMaps::Navigate(const QString& indirizzoOFile) { WebBrowser1_->load(indirizzoDaNavigare(indirizzoOFile)); }
 
-void frmGoogleMaps::scriviDocumento(const QString& html) { WebBrowser1_->setHtml(html); }
+void frmGoogleMaps::scriviDocumento(const QString& html)
+{
+    const QByteArray testo = html.toUtf8();
+    if (testo.size() <= limiteDocumentoDiretto) {
+        WebBrowser1_->setHtml(html);
+        return;
+    }
+    documentoGrande_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("velin-XXXXXX.htm")));
+    if (!documentoGrande_->open() || documentoGrande_->write(testo) != testo.size() || !documentoGrande_->flush()) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The page could not be written to the temporary folder (%1). "
+                                            "Free some disk space and try again.")
+                                 .arg(documentoGrande_->errorString()));
+        return;
+    }
+    WebBrowser1_->load(QUrl::fromLocalFile(documentoGrande_->fileName()));
+}
+
+bool frmGoogleMaps::apriGoogleMaps(double x, double y)
+{
+    show();
+    raise();
+    activateWindow();
+    const QString host = ServerMappaWeb::hostPagine();
+    if (host.isEmpty())
+        return false;
+    Navigate(PagineMappaWeb::indirizzoPunto(host, y, x));
+    return true;
+}
+
+void frmGoogleMaps::vediMappa()
+{
+    const QString host = ServerMappaWeb::hostPagine();
+    if (host.isEmpty()) {
+        QMessageBox::information(this, QString(), QStringLiteral("Loading page in vedi mappa..."), QMessageBox::Ok);
+        return;
+    }
+    Navigate(PagineMappaWeb::indirizzoVediMappa(host, txtQueryString_->text()));
+}
 
 void frmGoogleMaps::setBordoRidimensionabile(bool ridimensionabile)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QTemporaryFile>
 #include <QWidget>
+
+#include <memory>
 
 class QLineEdit;
 class QProgressBar;
@@ -23,6 +26,13 @@ public:
     // Replaces the current document with the given HTML text.
     void scriviDocumento(const QString& html);
 
+    // Shows the window in front at the web map's single-point page of
+    // longitude x and latitude y; false when the page could not be opened.
+    bool apriGoogleMaps(double x, double y);
+    // Opens the single-point page with the query string of txtQueryString,
+    // commas read as decimal points.
+    void vediMappa();
+
     // A sizable, maximisable window instead of the fixed tool window.
     void setBordoRidimensionabile(bool ridimensionabile);
     // The browser then follows the window's size.
@@ -40,4 +50,6 @@ private:
     QProgressBar* Avanzamento_;
     QLineEdit* txtQueryString_;
     bool browserRidimensionabile_ = false;
+    // A document too large to be written directly is loaded from this file.
+    std::unique_ptr<QTemporaryFile> documentoGrande_;
 };

@@ -101,7 +101,11 @@ QString ServerMappaWeb::hostPagine(QString* errore)
     if (!proprio) {
         auto* nuovo = new ServerMappaWeb(QDir(glb().cartellaProgramma).filePath(QStringLiteral("mappaweb")),
                                          QCoreApplication::instance());
-        if (!nuovo->avvia(errore)) {
+        QString motivo;
+        if (!nuovo->avvia(&motivo)) {
+            qWarning("The web map server could not listen on 127.0.0.1: %s", qUtf8Printable(motivo));
+            if (errore)
+                *errore = motivo;
             delete nuovo;
             return {};
         }

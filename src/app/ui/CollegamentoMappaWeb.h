@@ -1,0 +1,4 @@
+#pragma once
+
+// Links the map window's web map to the browser window (see base/Collegamenti).
+void registraMappaWeb();
