@@ -18,6 +18,12 @@ AperturaCorologia& corologia()
     return apertura;
 }
 
+AperturaMappa& mappa()
+{
+    static AperturaMappa apertura;
+    return apertura;
+}
+
 AperturaMappaWeb& mappaWeb()
 {
     static AperturaMappaWeb apertura;
@@ -39,6 +45,7 @@ QString voceSenzaMaiuscole(const QDir& cartella, const QString& nome)
 
 void impostaChiaveWizard(AperturaChiaveWizard apertura) { chiaveWizard() = std::move(apertura); }
 void impostaCorologia(AperturaCorologia apertura) { corologia() = std::move(apertura); }
+void impostaMappa(AperturaMappa apertura) { mappa() = std::move(apertura); }
 void impostaMappaWeb(AperturaMappaWeb apertura) { mappaWeb() = std::move(apertura); }
 
 void apriChiaveWizard()
@@ -51,6 +58,12 @@ void apriCorologia(const QString& genere, const QString& specie, bool eseguiRice
 {
     if (corologia())
         corologia()(genere, specie, eseguiRicerca);
+}
+
+void apriMappa()
+{
+    if (mappa())
+        mappa()();
 }
 
 void caricaPaginaMappaWeb(const QString& titolo, const QString& html)

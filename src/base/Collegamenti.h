@@ -4,10 +4,10 @@
 
 #include <functional>
 
-// Windows of other subsystems that a window opens: the wizard key of a genus
-// and the chorology window of a species (genus windows), the browser window
-// for the web map (map window). The roof registers each opener at start-up;
-// until then the links do nothing.
+// Windows of other subsystems that a window opens: the wizard key of a genus,
+// the chorology window of a species, the map window, and the browser window
+// for the web map. The roof registers each opener at start-up; until then the
+// links do nothing.
 namespace Collegamenti {
 
 // Shows the wizard result monitor, lays the characters view out again from
@@ -16,6 +16,9 @@ using AperturaChiaveWizard = std::function<void()>;
 // Opens the chorology window on genus and species; `eseguiRicerca` also runs
 // its species query, chart and map.
 using AperturaCorologia = std::function<void(const QString& genere, const QString& specie, bool eseguiRicerca)>;
+
+// Shows the map window (loaded at start-up, hidden until then).
+using AperturaMappa = std::function<void()>;
 
 // The browser window as the map window drives it for the web map.
 struct AperturaMappaWeb {
@@ -32,10 +35,12 @@ struct AperturaMappaWeb {
 
 void impostaChiaveWizard(AperturaChiaveWizard apertura);
 void impostaCorologia(AperturaCorologia apertura);
+void impostaMappa(AperturaMappa apertura);
 void impostaMappaWeb(AperturaMappaWeb apertura);
 
 void apriChiaveWizard();
 void apriCorologia(const QString& genere, const QString& specie, bool eseguiRicerca);
+void apriMappa();
 void caricaPaginaMappaWeb(const QString& titolo, const QString& html);
 bool apriPuntoMappaWeb(double x, double y);
 void vediMappaWeb(const QString& queryString);

@@ -38,12 +38,6 @@ QString testoDecimale(double valore)
     return testo == QStringLiteral("-0") ? QStringLiteral("0") : testo;
 }
 
-void anteponiPunto(QString& puntiWeb, double latitudine, double longitudine)
-{
-    puntiWeb.prepend(QLatin1Char('\'') + testoDecimale(latitudine) + QStringLiteral("','")
-                     + testoDecimale(longitudine) + QStringLiteral("',"));
-}
-
 QString caricoDaPunti(const QString& puntiWeb)
 {
     return puntiWeb.endsWith(QLatin1Char(',')) ? puntiWeb.chopped(1) : puntiWeb;

@@ -12,10 +12,7 @@ namespace PagineMappaWeb {
 // significant digits, no exponent, no trailing zeros (9 -> "9").
 QString testoDecimale(double valore);
 
-// Puts one point in front of the collected list: 'lat','lon', (newest first).
-void anteponiPunto(QString& puntiWeb, double latitudine, double longitudine);
-
-// The posted payload: the collected list without its final comma.
+// The posted payload: the collected list (PuntiWeb) without its final comma.
 QString caricoDaPunti(const QString& puntiWeb);
 
 // "http:\\" host "\googlemaps\googlevelinallpoint.asp", as the form posts it.

@@ -4,6 +4,7 @@
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "mapping/PagineMappaWeb.h"
+#include "mapping/PuntiWeb.h"
 #include "mapping/ui/InvioMappaWeb.h"
 
 #include <QDeadlineTimer>
@@ -73,9 +74,9 @@ protected:
 TEST_F(MappaWebNelBrowser, LaPaginaSiInviaDaSolaELaMappaMostraIPunti)
 {
     QString punti;
-    PagineMappaWeb::anteponiPunto(punti, 43.35, 11.46);
-    PagineMappaWeb::anteponiPunto(punti, 44.01, 10.9);
-    PagineMappaWeb::anteponiPunto(punti, 43.3528554, 9);
+    punti = PuntiWeb::aggiungi(punti, 11.46, 43.35);
+    punti = PuntiWeb::aggiungi(punti, 10.9, 44.01);
+    punti = PuntiWeb::aggiungi(punti, 9, 43.3528554);
     ASSERT_TRUE(InvioMappaWeb::inviaPunti(nullptr, punti));
     EXPECT_TRUE(punti.isEmpty());
 
@@ -109,7 +110,7 @@ TEST_F(MappaWebNelBrowser, LaPaginaSiInviaDaSolaELaMappaMostraIPunti)
 TEST_F(MappaWebNelBrowser, UnSoloRecordEIlClicSullaMappa)
 {
     QString punti;
-    PagineMappaWeb::anteponiPunto(punti, 45.4642, 9.19);
+    punti = PuntiWeb::aggiungi(punti, 9.19, 45.4642);
     ASSERT_TRUE(InvioMappaWeb::inviaPunti(nullptr, punti, InvioMappaWeb::titoloPuntoSingolo(QStringLiteral("MI"))));
     frmGoogleMaps* web = istanzaCaricata<frmGoogleMaps>();
     ASSERT_NE(web, nullptr);

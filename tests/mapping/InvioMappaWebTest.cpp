@@ -1,6 +1,7 @@
 #include "base/Collegamenti.h"
 #include "base/Impostazioni.h"
 #include "mapping/PagineMappaWeb.h"
+#include "mapping/PuntiWeb.h"
 #include "mapping/ui/InvioMappaWeb.h"
 
 #include <QApplication>
@@ -57,9 +58,9 @@ TEST(InvioMappaWeb, InviaIPuntiDalPiuRecenteEVuotaLaLista)
 {
     BrowserFinto browser;
     QString punti;
-    PagineMappaWeb::anteponiPunto(punti, 43.35, 11.46);      // A
-    PagineMappaWeb::anteponiPunto(punti, 44.01, 10.9);       // B
-    PagineMappaWeb::anteponiPunto(punti, 43.3528554, 9.0);   // C
+    punti = PuntiWeb::aggiungi(punti, 11.46, 43.35);      // A
+    punti = PuntiWeb::aggiungi(punti, 10.9, 44.01);       // B
+    punti = PuntiWeb::aggiungi(punti, 9.0, 43.3528554);   // C
     ASSERT_TRUE(InvioMappaWeb::inviaPunti(nullptr, punti));
     EXPECT_TRUE(punti.isEmpty());
     ASSERT_EQ(browser.pagine.size(), 1);
@@ -89,7 +90,7 @@ TEST(InvioMappaWeb, UnSoloRecordPortaLaProvinciaNelTitolo)
 {
     BrowserFinto browser;
     QString punti;
-    PagineMappaWeb::anteponiPunto(punti, 45.46, 9.19);
+    punti = PuntiWeb::aggiungi(punti, 9.19, 45.46);
     InvioMappaWeb::inviaPunti(nullptr, punti, InvioMappaWeb::titoloPuntoSingolo(QStringLiteral("MI")));
     ASSERT_EQ(browser.titoli.size(), 1);
     EXPECT_EQ(browser.titoli.first(), "VelinTo GoogleMaps Point->MI");

@@ -1,5 +1,6 @@
 #include "base/Impostazioni.h"
 #include "mapping/PagineMappaWeb.h"
+#include "mapping/PuntiWeb.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(PagineMappaWeb, ILocaliConLaVirgolaScrivonoComunqueIlPunto)
         SCOPED_TRACE(nome);
         QLocale::setDefault(QLocale(QString::fromLatin1(nome)));
         QString punti;
-        anteponiPunto(punti, 43.35, 11.46);
+        punti = PuntiWeb::aggiungi(punti, 11.46, 43.35);
         EXPECT_EQ(punti, "'43.35','11.46',");
         EXPECT_EQ(indirizzoPunto(QStringLiteral("h"), 1234.5, 9), "http:\\\\h\\googlemaps\\googlevelin.htm?txtE=1234.5&txtN=9");
     }
@@ -48,9 +49,9 @@ TEST(PagineMappaWeb, ILocaliConLaVirgolaScrivonoComunqueIlPunto)
 TEST(PagineMappaWeb, IlCaricoVaDallUltimoPuntoAlPrimoSenzaLaVirgolaFinale)
 {
     QString punti;
-    anteponiPunto(punti, 43.35, 11.46);  // A
-    anteponiPunto(punti, 44.01, 10.9);   // B
-    anteponiPunto(punti, 43.3528554, 9); // C
+    punti = PuntiWeb::aggiungi(punti, 11.46, 43.35);  // A
+    punti = PuntiWeb::aggiungi(punti, 10.9, 44.01);   // B
+    punti = PuntiWeb::aggiungi(punti, 9, 43.3528554); // C
     EXPECT_EQ(punti, "'43.3528554','9','44.01','10.9','43.35','11.46',");
     EXPECT_EQ(caricoDaPunti(punti), "'43.3528554','9','44.01','10.9','43.35','11.46'");
     EXPECT_EQ(caricoDaPunti(QString()), "");

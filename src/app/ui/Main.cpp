@@ -1,6 +1,9 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
+#include "base/Collegamenti.h"
+#include "base/ui/IstanzaUnica.h"
+#include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/ui/CollegamentoMappaWeb.h"
 #include "app/ui/frmMain.h"
@@ -21,6 +24,16 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
 
 }  // namespace
 
+void registraMappa()
+{
+    Collegamenti::impostaMappa([] {
+        frmMainGis* mappa = istanzaUnica<frmMainGis>();
+        mappa->show();
+        mappa->raise();
+        mappa->activateWindow();
+    });
+}
+
 void Main()
 {
     auto* splash = new frmSplash;
@@ -31,12 +44,15 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
-        registraMappaWeb();
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
+        registraMappa();
+        registraMappaWeb();
+        // Loaded now, shown by the mapping command: the first opening is immediate.
+        istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
         splash->show();
         splash->raise();

@@ -61,6 +61,7 @@ private:
     void mnListaGeneri_Click();
     void mnuClassicView_Click();
     void mnuFileExit_Click();
+    void VelinGis_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();
 

@@ -1,0 +1,25 @@
+#include "mapping/PuntiWeb.h"
+
+#include "mapping/PagineMappaWeb.h"
+
+namespace PuntiWeb {
+namespace {
+
+// Plain decimal text with a point, up to 15 significant digits, never an
+// exponent (the pages read plain decimals only): 9 stays "9".
+QString decimale(double v) { return PagineMappaWeb::testoDecimale(v); }
+
+}  // namespace
+
+QString punto(double longitudine, double latitudine)
+{
+    return QLatin1Char('\'') + decimale(latitudine) + QStringLiteral("','") + decimale(longitudine)
+           + QStringLiteral("',");
+}
+
+QString aggiungi(const QString& elenco, double longitudine, double latitudine)
+{
+    return punto(longitudine, latitudine) + elenco;
+}
+
+}  // namespace PuntiWeb
