@@ -6,7 +6,7 @@ namespace PaginaMappa {
 namespace {
 
 // The map script: markers on a canvas (thousands of points stay quick), the
-// outlines on a pane below them, loaded afterwards so the points show at once.
+// outlines on a pane below them.
 // window.velinMappa tells a test or a benchmark what was drawn.
 constexpr const char* scriptMappa = R"JS(
 const mappa = L.map('mappa', {preferCanvas: true, worldCopyJump: true});
@@ -28,18 +28,21 @@ if (punti.length === 2) {
 }
 L.control.scale({imperial: false}).addTo(mappa);
 window.velinMappa = {marcatori: marcatori.getLayers().length, disegnati: false, contorni: false};
-requestAnimationFrame(() => { window.velinMappa.disegnati = true; });
-fetch(fileContorni)
-  .then(risposta => risposta.json())
-  .then(paesi => {
-    L.geoJSON(paesi, {pane: 'contorni', renderer: L.canvas({pane: 'contorni'}), interactive: false,
-                      style: {color: '#7a6a4a', weight: 0.7, fillColor: '#efe6cf', fillOpacity: 1}})
-      .addTo(mappa);
-    window.velinMappa.contorni = true;
-  })
-  .catch(() => {
-    document.getElementById('avviso').textContent = 'Country outlines not found: the points are shown alone.';
-  });
+// The outlines once the points are on screen: they do not hold the points back.
+requestAnimationFrame(() => {
+  window.velinMappa.disegnati = true;
+  fetch(fileContorni)
+    .then(risposta => risposta.json())
+    .then(paesi => {
+      L.geoJSON(paesi, {pane: 'contorni', renderer: L.canvas({pane: 'contorni'}), interactive: false,
+                        style: {color: '#7a6a4a', weight: 0.7, fillColor: '#efe6cf', fillOpacity: 1}})
+        .addTo(mappa);
+      window.velinMappa.contorni = true;
+    })
+    .catch(() => {
+      document.getElementById('avviso').textContent = 'Country outlines not found: the points are shown alone.';
+    });
+});
 )JS";
 
 constexpr const char* stilePagina = R"CSS(

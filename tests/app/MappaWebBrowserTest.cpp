@@ -6,6 +6,7 @@
 #include "mapping/PagineMappaWeb.h"
 #include "mapping/PuntiWeb.h"
 #include "mapping/ui/InvioMappaWeb.h"
+#include "mapping/web/ServerMappaWeb.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -155,4 +156,19 @@ TEST_F(MappaWebNelBrowser, UnaRichiestaSbagliataMostraUnaPaginaChiara)
                                                              "document.body.innerText"));
     EXPECT_TRUE(testo.toString().contains("Points not understood")) << testo.toString().toStdString();
     EXPECT_EQ(eseguiScript(web->WebBrowser1(), QStringLiteral("document.getElementsByTagName('b').length")).toInt(), 0);
+}
+
+TEST_F(MappaWebNelBrowser, UnaPaginaOltreIlLimiteDelMotoreSiScriveDaUnFile)
+{
+    QString host = ServerMappaWeb::hostPagine();
+    ASSERT_FALSE(host.isEmpty());
+    // Over 2 MB, which the engine refuses to take as a written document.
+    const QString riempimento = QStringLiteral("<!-- ") + QString(2200 * 1024, QLatin1Char('x')) + QStringLiteral(" -->");
+    QString pagina = PagineMappaWeb::paginaInvio(host, QStringLiteral("'43.35','11.46'"));
+    pagina.insert(pagina.indexOf(QStringLiteral("<form")), riempimento);
+    Collegamenti::caricaPaginaMappaWeb(QString(), pagina);
+    frmGoogleMaps* web = istanzaCaricata<frmGoogleMaps>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(attendiNellaPagina(web->WebBrowser1(), QStringLiteral("window.velinMappa && velinMappa.marcatori")).toInt(), 1)
+        << "the form posted itself from the file";
 }

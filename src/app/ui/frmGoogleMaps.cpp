@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -39,6 +40,8 @@ frmGoogleMaps::frmGoogleMaps(QWidget* genitore) : QWidget(genitore, bordoFissoSt
     WebBrowser1_ = new QWebEngineView(this);
     WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1_->setGeometry(Twips::rettangolo(0, 0, 10335, 7095));
+    // A document written from a file posts its form to the web map pages.
+    WebBrowser1_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
 
     txtQueryString_ = new QLineEdit(this);
     txtQueryString_->setObjectName(QStringLiteral("txtQueryString"));
