@@ -5,7 +5,7 @@
 #include "base/ui/IstanzaUnica.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
-#include "app/ui/CollegamentoMappaWeb.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -36,6 +36,7 @@ void registraMappa()
 
 void Main()
 {
+    registraCollegamenti();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {
         splash->show();
@@ -50,7 +51,6 @@ void Main()
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
         registraMappa();
-        registraMappaWeb();
         // Loaded now, shown by the mapping command: the first opening is immediate.
         istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
