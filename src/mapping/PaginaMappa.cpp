@@ -22,7 +22,7 @@ marcatori.on('click', e => {
     .setContent(e.layer.getLatLng().lat + ', ' + e.layer.getLatLng().lng).openOn(mappa);
 });
 if (punti.length === 2) {
-  mappa.setView([punti[0], punti[1]], 8);
+  mappa.setView([punti[0], punti[1]], 6);
 } else {
   mappa.fitBounds(marcatori.getBounds().pad(0.15), {maxZoom: 9});
 }
