@@ -14,7 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QMessageBox>
+#include <QFile>
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -180,6 +184,11 @@ TEST(frmMain, BarraConCinquePulsanti)
 TEST(frmMain, TerminologiaDaMenuEDaBarra)
 {
     ProgrammaDiProva p;
+    QDir().mkpath(p.percorso(QStringLiteral("velinmap")));
+    QFile file(p.percorso(QStringLiteral("velinmap/definition.htm")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>terms</body></html>");
+    file.close();
     frmMain principale;
     principale.show();
     const QUrl pagina = QUrl::fromLocalFile(p.percorso(QStringLiteral("velinmap/definition.htm")));
@@ -200,6 +209,19 @@ TEST(frmMain, TerminologiaDaMenuEDaBarra)
         EXPECT_EQ(web->Avanzamento()->value(), 40);
         chiudiBrowser();
     }
+
+    // Without the page: a message naming it, not the browser's own error page.
+    ASSERT_TRUE(QFile::remove(p.percorso(QStringLiteral("velinmap/definition.htm"))));
+    QString testo;
+    QTimer::singleShot(0, [&testo] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            testo = box->text();
+            box->accept();
+        }
+    });
+    principale.voce(QStringLiteral("mnuSCHEMA"))->trigger();
+    EXPECT_TRUE(testo.contains("definition.htm")) << testo.toStdString();
+    EXPECT_EQ(istanzaCaricata<frmGoogleMaps>(), nullptr);
 }
 
 namespace {
@@ -264,7 +286,8 @@ TEST(frmMain, GeneraInfoMostraLaSchedaUnica)
 TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
 {
     ProgrammaDiProva p;
-    p.preparaDatiPredefiniti();
+    p.preparaDatiPredefiniti({"insert into test (genere, eye) values ('Alpha', 'a')",
+                              "insert into test (genere, eye) values ('Beta', 'b')"});
     frmMain principale;
     struct Passo {
         const char* chiave;
@@ -277,12 +300,15 @@ TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
         {"mnuItaliano", "I", "Occhio - 1", false},
         {"mnuInglese", "E", "eye - 1", true},
     };
+    principale.voce(QStringLiteral("mnuClassicView"))->trigger();
+    const int tutti = istanzaCaricata<frmMonitor>()->txtRisultato()->count();
     for (const Passo& passo : passi) {
         SCOPED_TRACE(passo.chiave);
-        if (frmClassicView* prima = istanzaCaricata<frmClassicView>()) {
-            prima->chk(1)->setChecked(true);
-            prima->chk(40)->setChecked(true);
-        }
+        // Ticks as the user makes them: each one runs the key.
+        frmClassicView* prima = istanzaCaricata<frmClassicView>();
+        prima->chk(1)->click();
+        prima->chk(40)->click();
+        ASSERT_LT(istanzaCaricata<frmMonitor>()->txtRisultato()->count(), tutti);
         principale.pulsante(QString::fromLatin1(passo.chiave))->trigger();
         EXPECT_EQ(glb().lblLingua, passo.lingua);
         EXPECT_EQ(principale.lblLingua()->text(), passo.lingua);
@@ -295,6 +321,8 @@ TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
         EXPECT_TRUE(vista->statiSpuntati().empty()) << "every tick is lost";
         ASSERT_NE(istanzaCaricata<frmMonitor>(), nullptr);
         EXPECT_TRUE(istanzaCaricata<frmMonitor>()->isVisible());
+        EXPECT_EQ(istanzaCaricata<frmMonitor>()->txtRisultato()->count(), tutti)
+            << "the list follows the boxes without a refresh";
     }
     chiudiChiave();
 }

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -279,8 +280,17 @@ void frmMain::ComandoLingua(const QString& lingua)
 
 void frmMain::apriTerminologia()
 {
+    const QString pagina = paginaTerminologia(glb().cartellaProgramma);
+    if (!QFileInfo(pagina).isFile()) {
+        QMessageBox::warning(this, QStringLiteral("Velin"),
+                             QStringLiteral("The terminology page \"%1\" is missing from the program folder. "
+                                            "Reinstall Velin to restore the folder velinmap.")
+                                 .arg(QDir::toNativeSeparators(pagina)),
+                             QMessageBox::Ok);
+        return;
+    }
     frmGoogleMaps* web = istanzaUnica<frmGoogleMaps>();
-    web->Navigate(paginaTerminologia(glb().cartellaProgramma));
+    web->Navigate(pagina);
     web->show();
     web->setBrowserRidimensionabile(true);
     web->setBordoRidimensionabile(true);

@@ -12,6 +12,10 @@ void CollegaFinestreChiave()
 {
     allaCreazione<frmClassicView>() = [](frmClassicView* vista) {
         QObject::connect(vista, &frmClassicView::chiaveDaEseguire, vista, [] { EseguiChiave(); });
+        // A view built anew (new language, closed and reopened) has no ticks:
+        // an open monitor must not keep the list of the old ticks.
+        if (frmMonitor* monitor = istanzaCaricata<frmMonitor>(); monitor && monitor->isVisible())
+            EseguiChiave();
     };
     allaCreazione<frmHost>() = [](frmHost* ospiti) {
         QObject::connect(ospiti, &frmHost::filtroCambiato, ospiti, [] { EseguiChiave(); });

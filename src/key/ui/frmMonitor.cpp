@@ -6,6 +6,7 @@
 #include "base/Collegamenti.h"
 #include "key/Catalogo.h"
 #include "base/ui/AspettoGeneri.h"
+#include "base/ui/Clic.h"
 #include "base/ui/Grassetto.h"
 #include "base/ui/ImmagineCliccabile.h"
 #include "base/ui/PosizioneFinestra.h"
@@ -53,7 +54,7 @@ frmMonitor::frmMonitor(QWidget* genitore) : QWidget(genitore, Qt::Tool | Qt::Cus
     txtRisultato_ = new QListWidget(this);
     txtRisultato_->setObjectName(QStringLiteral("txtRisultato"));
     txtRisultato_->setGeometry(Twips::rettangolo(120, 360, 7815, 1395));
-    connect(txtRisultato_, &QListWidget::itemClicked, this, [this] { txtRisultato_Click(); });
+    allaScelta(txtRisultato_, [this] { txtRisultato_Click(); });
 
     int sinistra = 120;
     for (const Catalogo::SezioneCorpo& s : Catalogo::sezioni()) {
