@@ -11,6 +11,10 @@ inline constexpr const char* Tabella = "tblDatiCampione";
 inline constexpr const char* ColonnaGenere = "genere";
 inline constexpr const char* ColonnaCurato = "curato";  // "Y" curated, "N" not
 
+// The marks the windows show.
+inline constexpr const char* Segno = "sample data";
+inline constexpr const char* NonNeiDati = "not in the sample data";
+
 // True when the database of the connection string is the bundled sample
 // database. Read once per connection string; a database that cannot be read
 // is not taken for the sample.

@@ -1,5 +1,6 @@
 #include "ScritturaDatabase.h"
 #include "base/Connessioni.h"
+#include "base/DatabaseCampione.h"
 #include "key/ChiaveSql.h"
 #include "key/RisultatoChiave.h"
 
@@ -52,4 +53,24 @@ TEST(ChiaveSuDatiCampione, SpecieRealiPortanoAlGenere)
         const QStringList generi = RisultatoChiave::leggiGeneri(connessione, ChiaveSql::sql(e.stati, {}, " "));
         EXPECT_TRUE(generi.contains(QLatin1String(e.genere))) << generi.join(", ").toStdString();
     }
+}
+
+// The windows mark the bundled sample database by its marker table, and the
+// genus sheet its uncurated genera; any other database carries no mark.
+TEST(ChiaveSuDatiCampione, ContrassegnoDelDatabaseCampione)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    DatiCampione::scriviCartella(cartella.path(), DatiCampione::Opzioni{});
+    const QString campione = Connessioni::stringaTest(cartella.path());
+    EXPECT_TRUE(DatabaseCampione::inUso(campione));
+    EXPECT_TRUE(DatabaseCampione::genereCurato(campione, "Tachina"));
+    EXPECT_TRUE(DatabaseCampione::genereCurato(campione, "tachina"));
+    EXPECT_FALSE(DatabaseCampione::genereCurato(campione, "Acemya"));
+    EXPECT_FALSE(DatabaseCampione::genereCurato(campione, "Palexorista *"));
+
+    QTemporaryDir altra;
+    const QString senzaFile = Connessioni::stringaTest(altra.path());
+    EXPECT_FALSE(DatabaseCampione::inUso(senzaFile));
+    EXPECT_TRUE(DatabaseCampione::genereCurato(senzaFile, "Acemya"));
 }

@@ -3,6 +3,7 @@
 #include "base/ui/AreaLavoro.h"
 
 #include "base/AccessoDati.h"
+#include "base/DatabaseCampione.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
@@ -210,6 +211,13 @@ void frmListaGeneri::leggiGenere()
     // A stale length of the genus shown before would read as this one's.
     if (!trovato)
         lblDimensioni_->setText(QStringLiteral("body length:"));
+    // The sample data holds facts for its curated genera only; the others say so.
+    const bool mancano = !DatabaseCampione::genereCurato(glb().StrConnessione, cmbListaGeneri_->currentText());
+    const QString segnaposto = mancano ? QLatin1String(DatabaseCampione::NonNeiDati) : QString();
+    txtDistribuzione_->setPlaceholderText(segnaposto);
+    txtAltri_->setPlaceholderText(segnaposto);
+    if (mancano && trovato)
+        lblDimensioni_->setText(QStringLiteral("body length: ") + segnaposto);
 }
 
 void frmListaGeneri::leggiSpecie()
