@@ -1,6 +1,8 @@
 #include "ScritturaDatabase.h"
 
+#include "Curatela.h"
 #include "GeneriReali.h"
+#include "base/DatabaseCampione.h"
 #include "RecordFaunistici.h"
 #include "records/SchemaDati.h"
 #include "key/Catalogo.h"
@@ -127,6 +129,18 @@ void scriviGeneri(Database& db, const Contenuto& c)
         v.push_back(testoONull(g.lenmin));
         v.push_back(testoONull(g.lenmax));
         ins.riga(v);
+    }
+
+    // The mark of the sample database, and which of its genera are curated.
+    db.esegui(QStringLiteral("CREATE TABLE %1 (%2 TEXT COLLATE NOCASE, %3 TEXT)")
+                  .arg(QLatin1String(DatabaseCampione::Tabella), QLatin1String(DatabaseCampione::ColonnaGenere),
+                       QLatin1String(DatabaseCampione::ColonnaCurato)));
+    Inserimento contrassegno(db, QLatin1String(DatabaseCampione::Tabella),
+                             {QLatin1String(DatabaseCampione::ColonnaGenere),
+                              QLatin1String(DatabaseCampione::ColonnaCurato)});
+    for (const Genere& g : c.generi) {
+        if (!g.nomeBase.isEmpty())
+            contrassegno.riga({g.nomeBase, curatela().genere(g.nomeBase) ? QStringLiteral("Y") : QStringLiteral("N")});
     }
 
     Inserimento autori(db, QStringLiteral("tblAutoriTest"),

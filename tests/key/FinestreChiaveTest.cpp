@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -288,4 +289,34 @@ TEST_F(FinestreChiave, VistaChiusaDallUtenteERiapertaRiportaLaLista)
     vista()->close();
     ComandoChiave();
     EXPECT_EQ(lista(), Tutti);
+}
+
+// The sample database's marker table marks the key and the genus sheet; a
+// database without it carries no mark.
+TEST_F(FinestreChiave, SegnoDeiDatiCampione)
+{
+    ComandoChiave();
+    EXPECT_EQ(monitor()->findChild<QLabel*>("lblDatiCampione"), nullptr);
+    TearDown();
+
+    ProgrammaDiProva campione;
+    campione.preparaDatiPredefiniti(generiDiProva());
+    campione.esegui("Velin.mos", {"CREATE TABLE tblDatiCampione (genere TEXT, curato TEXT)",
+                                  "insert into tblDatiCampione values ('Alpha', 'N')",
+                                  "insert into tblDatiCampione values ('Beta', 'Y')"});
+    InizializzaCatalogo();
+    ComandoChiave();
+    const QLabel* segno = monitor()->findChild<QLabel*>("lblDatiCampione");
+    ASSERT_NE(segno, nullptr);
+    EXPECT_EQ(segno->text(), "sample data");
+    EXPECT_TRUE(segno->isVisible());
+
+    frmListaGeneri* scheda = istanzaUnica<frmListaGeneri>();
+    const auto segnaposto = [&](const QString& genere) {
+        scheda->cmbListaGeneri()->setCurrentText(genere);
+        scheda->RiempiDettaglio();
+        return scheda->findChild<QPlainTextEdit*>("txtDistribuzione")->placeholderText();
+    };
+    EXPECT_EQ(segnaposto("Alpha"), "not in the sample data");
+    EXPECT_EQ(segnaposto("Beta"), "");
 }

@@ -1,5 +1,6 @@
 #include "app/ui/frmMain.h"
 
+#include "base/DatabaseCampione.h"
 #include "base/Globali.h"
 #include "base/Impostazioni.h"
 #include "app/IndirizzoBrowser.h"
@@ -82,7 +83,9 @@ void impostaFinestraPrincipale(frmMain* finestra)
 frmMain::frmMain(QWidget* genitore) : QMainWindow(genitore)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Velin "));
+    setWindowTitle(DatabaseCampione::inUso(glb().StrConnessione)
+                       ? QStringLiteral("Velin  - ") + QLatin1String(DatabaseCampione::Segno)
+                       : QStringLiteral("Velin "));
     setWindowIcon(QIcon(QStringLiteral(":/app/velin.svg")));
 
     mdi_ = new QMdiArea(this);

@@ -3,6 +3,7 @@
 #include "base/ui/AreaLavoro.h"
 
 #include "base/AccessoDati.h"
+#include "base/DatabaseCampione.h"
 #include "genus/LettureGeneri.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
@@ -224,6 +225,11 @@ void frmListaGeneri::leggiGenere()
         dettaglio = LettureGeneri::dettaglio(glb().StrConnessione, cmbListaGeneri_->currentText());
     } catch (const ErroreDati&) {
     }
+    // The sample data holds facts for its curated genera only; the others say so.
+    const bool mancano = !DatabaseCampione::genereCurato(glb().StrConnessione, cmbListaGeneri_->currentText());
+    const QString segnaposto = mancano ? QLatin1String(DatabaseCampione::NonNeiDati) : QString();
+    txtDistribuzione_->setPlaceholderText(segnaposto);
+    txtAltri_->setPlaceholderText(segnaposto);
     // A stale length of the genus shown before would read as this one's.
     // A genus typed that is not in the table: nothing of the genus shown before
     // may stay under the new name.
@@ -238,7 +244,8 @@ void frmListaGeneri::leggiGenere()
     txtAltri_->setPlainText(dettaglio->notizie);
     txtRiferimenti_->setPlainText(dettaglio->riferimenti);
     lstRiferimenti_->addItems(SchedaGenere::vociRiferimenti(dettaglio->riferimenti));
-    lblDimensioni_->setText(SchedaGenere::testoDimensioni(dettaglio->lenmin, dettaglio->lenmax));
+    lblDimensioni_->setText(mancano ? QStringLiteral("body length: ") + segnaposto
+                                    : SchedaGenere::testoDimensioni(dettaglio->lenmin, dettaglio->lenmax));
 }
 
 void frmListaGeneri::leggiSpecie()

@@ -1,5 +1,6 @@
 #include "key/ui/frmMonitor.h"
 
+#include "base/DatabaseCampione.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/Twips.h"
@@ -50,6 +51,17 @@ frmMonitor::frmMonitor(QWidget* genitore) : QWidget(genitore, Qt::Tool | Qt::Cus
     QPalette leggibile = txtRisultato2_->palette();
     leggibile.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
     txtRisultato2_->setPalette(leggibile);
+    // On the bundled sample database the count line says what it counts from,
+    // in the blanks between its words and the count.
+    if (DatabaseCampione::inUso(glb().StrConnessione)) {
+        auto* campione = new QLabel(QLatin1String(DatabaseCampione::Segno), txtRisultato2_);
+        campione->setObjectName(QStringLiteral("lblDatiCampione"));
+        campione->setGeometry(Twips::rettangolo(3000, 20, 1800, 200));
+        campione->setAlignment(Qt::AlignCenter);
+        QPalette tenue = campione->palette();
+        tenue.setColor(QPalette::WindowText, QColor(0xa0, 0x30, 0x20));
+        campione->setPalette(tenue);
+    }
 
     txtRisultato_ = new QListWidget(this);
     txtRisultato_->setObjectName(QStringLiteral("txtRisultato"));
