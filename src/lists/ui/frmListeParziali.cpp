@@ -1,0 +1,267 @@
+#include "lists/ui/frmListeParziali.h"
+
+#include "base/AccessoDati.h"
+#include "base/Globali.h"
+#include "base/Twips.h"
+#include "base/ui/AspettoGeneri.h"
+#include "base/ui/MessaggiErrore.h"
+#include "lists/SqlListe.h"
+#include "lists/ui/UscitaCasella.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTextDocument>
+
+namespace {
+
+QComboBox* casellaGrigia(QWidget* genitore, const QString& nome, const QRect& posto)
+{
+    auto* c = new QComboBox(genitore);
+    c->setObjectName(nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setGeometry(posto);
+    AspettoGeneri::riquadroGrigio(c);
+    // A disabled box keeps the look of the others, so its text stays readable.
+    QPalette p = c->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(224, 224, 224));
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor(128, 128, 128));
+    c->setPalette(p);
+    return c;
+}
+
+QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo, const QRect& posto)
+{
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(nome);
+    b->setGeometry(posto);
+    return b;
+}
+
+}  // namespace
+
+frmListeParziali::frmListeParziali(QWidget* genitore)
+    : QWidget(genitore, Qt::Tool)
+{
+    using AspettoGeneri::etichetta;
+    setObjectName(QStringLiteral("frmListeParziali"));
+    setWindowTitle(QStringLiteral("Liste faunistiche"));
+    AspettoGeneri::sfondoScuro(this);
+    setGeometry(Twips::rettangolo(120, 120, 10815, 7455));
+
+    lblSezioneTopografica_ = etichetta(this, QStringLiteral("lblSezioneTopografica"),
+                                       QStringLiteral("Choose your Checklist"), 720, 120);
+    lblSezioneTopografica_->resize(std::max(lblSezioneTopografica_->width(), Twips::px(2895)), Twips::px(255));
+    Label3_ = etichetta(this, QStringLiteral("Label3"), QStringLiteral("Country"), 120, 480);
+    Label4_ = etichetta(this, QStringLiteral("Label4"), QStringLiteral("Region"), 1920, 480);
+    Label5_ = etichetta(this, QStringLiteral("Label5"), QStringLiteral("Province"), 4080, 480);
+
+    cmbStato_ = casellaGrigia(this, QStringLiteral("cmbStato"), Twips::rettangolo(120, 840, 1695, 315));
+    cmbStato_->setEditText(QStringLiteral("ITALIA"));
+    cmbStato_->setEnabled(false);
+    cmbRegione_ = casellaGrigia(this, QStringLiteral("cmbRegione"), Twips::rettangolo(1920, 840, 1815, 315));
+    cmbProvincia_ = casellaGrigia(this, QStringLiteral("cmbProvincia"), Twips::rettangolo(4080, 840, 1935, 315));
+
+    btnOK_ = pulsante(this, QStringLiteral("btnOK"), QStringLiteral("OK"), Twips::rettangolo(6360, 840, 975, 375));
+    btnEsporta_ = pulsante(this, QStringLiteral("btnEsporta"), QStringLiteral("Export…"),
+                           Twips::rettangolo(7440, 840, 1335, 375));
+    btnStampa_ = pulsante(this, QStringLiteral("btnStampa"), QStringLiteral("Print…"),
+                          Twips::rettangolo(8880, 840, 1335, 375));
+    btnEsporta_->setToolTip(QStringLiteral("Save the checklist as a CSV file for a spreadsheet"));
+    btnStampa_->setToolTip(QStringLiteral("Print the checklist"));
+    btnEsporta_->setEnabled(false);
+    btnStampa_->setEnabled(false);
+
+    Label1_ = new QLabel(this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont terminale(QStringLiteral("Terminal"), 6, QFont::Bold);
+    terminale.setStyleHint(QFont::TypeWriter);
+    Label1_->setFont(terminale);
+    // The designed height is less than a line of the fonts found here: the
+    // label grows upwards so it still ends where the grid begins.
+    const int altezza = std::max(Twips::px(135), Label1_->fontMetrics().height());
+    Label1_->setGeometry(Twips::px(9960), Twips::px(1320) - altezza, Twips::px(615), altezza);
+
+    MSFlexGrid1_ = new QTableWidget(this);
+    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1_->setGeometry(Twips::rettangolo(120, 1320, 10455, 6015));
+    MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSFlexGrid1_->verticalHeader()->hide();
+    MSFlexGrid1_->horizontalHeader()->setHighlightSections(false);
+
+    txtDati_ = new QListWidget(this);
+    txtDati_->setObjectName(QStringLiteral("txtDati"));
+    txtDati_->setGeometry(Twips::rettangolo(120, 6600, 10575, 810));
+    txtDati_->setFont(QFont(QStringLiteral("Courier"), 9.75));
+    txtDati_->hide();
+    txtQuery_ = new QLineEdit(QStringLiteral("Text1"), this);
+    txtQuery_->setObjectName(QStringLiteral("txtQuery"));
+    txtQuery_->move(Twips::px(6720), Twips::px(120));
+    txtQuery_->hide();
+
+    connect(btnOK_, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    connect(btnEsporta_, &QPushButton::clicked, this, [this] { btnEsporta_Click(); });
+    connect(btnStampa_, &QPushButton::clicked, this, [this] { btnStampa_Click(); });
+    connect(cmbStato_, &QComboBox::activated, this, [this] { cmbStato_Click(); });
+    new UscitaCasella(cmbStato_, [this] { riempiRegioni(); });
+    new UscitaCasella(cmbRegione_, [this] { cmbRegione_LostFocus(); });
+    // Choosing a region from its list shows its provinces at once.
+    connect(cmbRegione_, &QComboBox::activated, this, [this] { cmbRegione_LostFocus(); });
+    for (QComboBox* casella : {cmbStato_, cmbRegione_, cmbProvincia_})
+        allInvio(casella, [this] { btnOK_Click(); });
+
+    Form_Load();
+}
+
+void frmListeParziali::Form_Load()
+{
+    try {
+        riempiRegioni();
+        impostaGriglia();
+        cmbStato_->addItems(ListaFaunistica::valori(glb().StrConnessione, SqlListe::nazioni(), QStringLiteral("nazione")));
+        cmbStato_->setEditText(QStringLiteral("ITALIA"));
+    } catch (const ErroreDati& errore) {
+        impostaGriglia();
+        mostraErrore(this, errore);
+    }
+}
+
+void frmListeParziali::impostaGriglia()
+{
+    MSFlexGrid1_->setColumnCount(4);
+    MSFlexGrid1_->setHorizontalHeaderLabels(
+        {QStringLiteral("Prog."), QStringLiteral("Genere"), QStringLiteral("Specie"), QStringLiteral("Quantità")});
+    MSFlexGrid1_->setColumnHidden(0, true);
+    MSFlexGrid1_->setColumnWidth(1, Twips::px(4700));
+    MSFlexGrid1_->setColumnWidth(2, Twips::px(4600));
+    MSFlexGrid1_->horizontalHeader()->setStretchLastSection(true);
+}
+
+void frmListeParziali::riempiRegioni()
+{
+    const QString testo = cmbRegione_->currentText();
+    cmbRegione_->addItems(ListaFaunistica::valori(glb().StrConnessione, SqlListe::regioni(cmbStato_->currentText()),
+                                                  QStringLiteral("regione")));
+    cmbRegione_->setEditText(testo);
+}
+
+void frmListeParziali::cmbStato_Click()
+{
+    cmbRegione_->clear();
+    cmbProvincia_->clear();
+}
+
+void frmListeParziali::cmbRegione_LostFocus()
+{
+    const QString regione = cmbRegione_->currentText();
+    // A province typed for the same region stays; another region starts afresh.
+    const QString provincia = regione == regioneProvince_ ? cmbProvincia_->currentText() : QString();
+    cmbProvincia_->clear();
+    regioneProvince_ = regione;
+    try {
+        cmbProvincia_->addItems(
+            ListaFaunistica::valori(glb().StrConnessione, SqlListe::province(regione), QStringLiteral("provincia")));
+    } catch (const ErroreDati& errore) {
+        mostraErrore(this, errore);
+    }
+    cmbProvincia_->setEditText(provincia);
+}
+
+void frmListeParziali::btnOK_Click()
+{
+    txtDati_->clear();
+    // Rows of an earlier, longer checklist must not stay below the new one.
+    MSFlexGrid1_->clearContents();
+    MSFlexGrid1_->setRowCount(0);
+    impostaGriglia();
+    righe_.clear();
+    Label1_->clear();
+
+    const QString nazione = cmbStato_->currentText();
+    const QString regione = cmbRegione_->currentText();
+    const QString provincia = cmbProvincia_->currentText();
+    try {
+        righe_ = ListaFaunistica::leggi(glb().StrConnessione, nazione, regione, provincia);
+    } catch (const ErroreDati& errore) {
+        mostraErrore(this, errore);
+    }
+    const bool filtrata = !SqlListe::filtro(nazione, regione, provincia).isEmpty();
+    titolo_ = ListaFaunistica::titolo(filtrata ? nazione : QString(),
+                                      filtrata ? regione : QString(),
+                                      filtrata && !regione.isEmpty() ? provincia : QString(), QDate::currentDate());
+
+    MSFlexGrid1_->setRowCount(int(righe_.size()));
+    for (int n = 0; n < righe_.size(); ++n) {
+        const RigaChecklist& r = righe_[n];
+        txtDati_->addItem(ListaFaunistica::rigaTesto(r));
+        MSFlexGrid1_->setItem(n, 0, new QTableWidgetItem(QString::number(n + 2)));
+        MSFlexGrid1_->setItem(n, 1, new QTableWidgetItem(r.genere));
+        MSFlexGrid1_->setItem(n, 2, new QTableWidgetItem(r.specie));
+        auto* quantita = new QTableWidgetItem(QString::number(r.quantita));
+        quantita->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        MSFlexGrid1_->setItem(n, 3, quantita);
+    }
+    if (!righe_.isEmpty())
+        Label1_->setText(QString::number(righe_.size()));
+    btnEsporta_->setEnabled(!righe_.isEmpty());
+    btnStampa_->setEnabled(!righe_.isEmpty());
+}
+
+bool frmListeParziali::esportaIn(const QString& file)
+{
+    QSaveFile uscita(file);
+    if (uscita.open(QIODevice::WriteOnly) && uscita.write(ListaFaunistica::csv(righe_)) >= 0 && uscita.commit())
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Velin"),
+                         QStringLiteral("The checklist could not be saved to \"%1\": %2. Choose another folder or "
+                                        "file name.")
+                             .arg(file, uscita.errorString()),
+                         QMessageBox::Ok);
+    return false;
+}
+
+void frmListeParziali::stampaSu(QPrinter& stampante) const
+{
+    QTextDocument documento;
+    documento.setHtml(ListaFaunistica::html(titolo_, righe_));
+    documento.print(&stampante);
+}
+
+void frmListeParziali::btnEsporta_Click()
+{
+    QString nome = titolo_;
+    nome.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|()]+)")), QStringLiteral(" "));
+    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export checklist"),
+                                                      cartella + QLatin1Char('/') + nome.simplified()
+                                                          + QStringLiteral(".csv"),
+                                                      QStringLiteral("CSV files (*.csv)"));
+    if (!file.isEmpty())
+        esportaIn(file);
+}
+
+void frmListeParziali::btnStampa_Click()
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setDocName(titolo_);
+    QPrintDialog dialogo(&stampante, this);
+    dialogo.setWindowTitle(QStringLiteral("Print checklist"));
+    if (dialogo.exec() == QDialog::Accepted)
+        stampaSu(stampante);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "lists/ListaFaunistica.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPrinter;
+class QPushButton;
+class QTableWidget;
+
+// "Liste faunistiche": the genera and species recorded in a country, region
+// and province, with the number of records of each.
+class frmListeParziali : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmListeParziali(QWidget* genitore = nullptr);
+
+    // Builds the checklist from the three boxes.
+    void btnOK_Click();
+    // Writes the checklist shown to a spreadsheet file; false with a message
+    // when the file cannot be written.
+    bool esportaIn(const QString& file);
+    void stampaSu(QPrinter& stampante) const;
+
+private:
+    void Form_Load();
+    void impostaGriglia();
+    void riempiRegioni();
+    void cmbRegione_LostFocus();
+    void cmbStato_Click();
+    void btnEsporta_Click();
+    void btnStampa_Click();
+
+    QLabel* lblSezioneTopografica_;
+    QLabel* Label3_;
+    QLabel* Label4_;
+    QLabel* Label5_;
+    QComboBox* cmbStato_;
+    QComboBox* cmbRegione_;
+    QComboBox* cmbProvincia_;
+    QPushButton* btnOK_;
+    QPushButton* btnEsporta_;
+    QPushButton* btnStampa_;
+    QLabel* Label1_;
+    QTableWidget* MSFlexGrid1_;
+    QListWidget* txtDati_;
+    QLineEdit* txtQuery_;
+
+    // The checklist shown and the area it was built for.
+    QList<RigaChecklist> righe_;
+    QString titolo_;
+    // The region whose provinces the province box lists.
+    QString regioneProvince_;
+};
