@@ -179,10 +179,11 @@ TEST_F(ListeParziali, EsportaLaListaMostrataEStampaInPdf)
     QTemporaryDir cartella;
     const QString csv = cartella.filePath("piemonte.csv");
     ASSERT_TRUE(finestra->esportaIn(csv));
-    if (const auto lette = leggiCsvConPython(csv))
+    if (const auto lette = leggiCsvConPython(csv)) {
         EXPECT_EQ(*lette, QList<QStringList>({{"Genere", "Specie", "Quantità"},
                                               {"Acemya", "acuticornis", "2"},
                                               {"Phryxe", "vulgaris", "1"}}));
+    }
 
     const QString pdf = cartella.filePath("piemonte.pdf");
     QPrinter stampante;
