@@ -41,11 +41,14 @@ QList<RigaChecklist> leggi(const QString& stringaConnessione, const QString& naz
 
 void ordina(QList<RigaChecklist>& righe)
 {
-    std::stable_sort(righe.begin(), righe.end(), [](const RigaChecklist& a, const RigaChecklist& b) {
+    const auto prima = [](const RigaChecklist& a, const RigaChecklist& b) {
         if (const int g = a.genere.compare(b.genere, Qt::CaseInsensitive))
             return g < 0;
         return a.specie.compare(b.specie, Qt::CaseInsensitive) < 0;
-    });
+    };
+    // The engine usually groups in this order already.
+    if (!std::is_sorted(righe.begin(), righe.end(), prima))
+        std::stable_sort(righe.begin(), righe.end(), prima);
 }
 
 QString rigaTesto(const RigaChecklist& riga)

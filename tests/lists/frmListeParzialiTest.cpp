@@ -12,10 +12,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,7 +46,17 @@ protected:
     QComboBox* stato() const { return controllo<QComboBox>("cmbStato"); }
     QComboBox* regione() const { return controllo<QComboBox>("cmbRegione"); }
     QComboBox* provincia() const { return controllo<QComboBox>("cmbProvincia"); }
-    QTableWidget* griglia() const { return controllo<QTableWidget>("MSFlexGrid1"); }
+    QTableView* griglia() const { return controllo<QTableView>("MSFlexGrid1"); }
+    int righeGriglia() const { return griglia()->model()->rowCount(); }
+    QString cella(int riga, int colonna) const { return griglia()->model()->index(riga, colonna).data().toString(); }
+    QStringList testoDati() const
+    {
+        QStringList r;
+        const QAbstractItemModel* m = controllo<QListView>("txtDati")->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, 0).data().toString();
+        return r;
+    }
 
     static QStringList voci(const QComboBox* c)
     {
@@ -60,12 +70,8 @@ protected:
     QStringList righe() const
     {
         QStringList r;
-        for (int i = 0; i < griglia()->rowCount(); ++i) {
-            QStringList celle;
-            for (int colonna = 1; colonna <= 3; ++colonna)
-                celle << (griglia()->item(i, colonna) ? griglia()->item(i, colonna)->text() : QStringLiteral("(empty)"));
-            r << celle.join(QLatin1Char(' '));
-        }
+        for (int i = 0; i < righeGriglia(); ++i)
+            r << QStringList({cella(i, 1), cella(i, 2), cella(i, 3)}).join(QLatin1Char(' '));
         return r;
     }
 
@@ -91,13 +97,13 @@ TEST_F(ListeParziali, AperturaConItaliaESueRegioni)
     EXPECT_EQ(voci(stato()), QStringList({"Francia", "Italia"}));
     EXPECT_EQ(voci(regione()), QStringList({"Lazio", "Piemonte", "Valle d'Aosta"}));
     EXPECT_TRUE(regione()->currentText().isEmpty());
-    EXPECT_EQ(griglia()->columnCount(), 4);
+    EXPECT_EQ(griglia()->model()->columnCount(), 4);
     QStringList intestazioni;
     for (int c = 0; c < 4; ++c)
-        intestazioni << griglia()->horizontalHeaderItem(c)->text();
+        intestazioni << griglia()->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(intestazioni, QStringList({"Prog.", "Genere", "Specie", "Quantità"}));
     EXPECT_TRUE(griglia()->isColumnHidden(0));
-    EXPECT_FALSE(controllo<QListWidget>("txtDati")->isVisible());
+    EXPECT_FALSE(controllo<QListView>("txtDati")->isVisible());
     EXPECT_FALSE(controllo<QPushButton>("btnEsporta")->isEnabled());
 }
 
@@ -107,8 +113,8 @@ TEST_F(ListeParziali, ItaliaDaSolaElencaOgniSpecieConIRecord)
     EXPECT_EQ(righe(), QStringList({"Acemya acuticornis 2", "Acemya rufitibia 1", "Exorista larvarum 1",
                                     "Linnaemya vulpina 2", "Phryxe vulgaris 1"}));
     EXPECT_EQ(controllo<QLabel>("Label1")->text(), "5");
-    EXPECT_EQ(griglia()->item(0, 0)->text(), "2") << "the hidden column numbers the rows from 2";
-    EXPECT_EQ(controllo<QListWidget>("txtDati")->item(0)->text(), "Acemya  acuticornis   2");
+    EXPECT_EQ(cella(0, 0), "2") << "the hidden column numbers the rows from 2";
+    EXPECT_EQ(testoDati().value(0), "Acemya  acuticornis   2");
 }
 
 TEST_F(ListeParziali, ValleDAostaRiempieLeProvinceEDaLaLista)
@@ -125,19 +131,19 @@ TEST_F(ListeParziali, ValleDAostaRiempieLeProvinceEDaLaLista)
 TEST_F(ListeParziali, UnaListaPiuCortaNonLasciaRigheVuote)
 {
     ok();
-    ASSERT_EQ(griglia()->rowCount(), 5);
+    ASSERT_EQ(righeGriglia(), 5);
     regione()->setEditText("Piemonte");
     esci(regione());
     EXPECT_EQ(voci(provincia()), QStringList({"CN", "TO"}));
     provincia()->setEditText("TO");
     ok();
     EXPECT_EQ(righe(), QStringList({"Acemya acuticornis 1", "Phryxe vulgaris 1"}));
-    EXPECT_EQ(controllo<QListWidget>("txtDati")->count(), 2);
+    EXPECT_EQ(testoDati().size(), 2);
 
     // A province of another region: nothing, and no count.
     provincia()->setEditText("RM");
     ok();
-    EXPECT_EQ(griglia()->rowCount(), 0);
+    EXPECT_EQ(righeGriglia(), 0);
     EXPECT_TRUE(controllo<QLabel>("Label1")->text().isEmpty());
     EXPECT_FALSE(controllo<QPushButton>("btnStampa")->isEnabled());
 }
@@ -145,7 +151,7 @@ TEST_F(ListeParziali, UnaListaPiuCortaNonLasciaRigheVuote)
 TEST_F(ListeParziali, InvioInUnaCasellaVuotaNonFaNulla)
 {
     QTest::keyClick(provincia()->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(griglia()->rowCount(), 0);
+    EXPECT_EQ(righeGriglia(), 0);
     EXPECT_TRUE(controllo<QLabel>("Label1")->text().isEmpty());
 
     regione()->setEditText("Lazio");

@@ -5,6 +5,8 @@
 #include "base/Twips.h"
 #include "base/ui/AspettoGeneri.h"
 #include "base/ui/MessaggiErrore.h"
+#include "lists/ListaFaunistica.h"
+#include "lists/ModelloChecklist.h"
 #include "lists/SqlListe.h"
 #include "lists/ui/UscitaCasella.h"
 
@@ -14,7 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,7 +24,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QStringListModel>
+#include <QTableView>
 #include <QTextDocument>
 
 namespace {
@@ -97,7 +100,9 @@ frmListeParziali::frmListeParziali(QWidget* genitore)
     const int altezza = std::max(Twips::px(135), Label1_->fontMetrics().height());
     Label1_->setGeometry(Twips::px(9960), Twips::px(1320) - altezza, Twips::px(615), altezza);
 
-    MSFlexGrid1_ = new QTableWidget(this);
+    modello_ = new ModelloChecklist(this);
+    MSFlexGrid1_ = new QTableView(this);
+    MSFlexGrid1_->setModel(modello_);
     MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1_->setGeometry(Twips::rettangolo(120, 1320, 10455, 6015));
     MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -105,7 +110,8 @@ frmListeParziali::frmListeParziali(QWidget* genitore)
     MSFlexGrid1_->verticalHeader()->hide();
     MSFlexGrid1_->horizontalHeader()->setHighlightSections(false);
 
-    txtDati_ = new QListWidget(this);
+    txtDati_ = new QListView(this);
+    txtDati_->setModel(new QStringListModel(txtDati_));
     txtDati_->setObjectName(QStringLiteral("txtDati"));
     txtDati_->setGeometry(Twips::rettangolo(120, 6600, 10575, 810));
     txtDati_->setFont(QFont(QStringLiteral("Courier"), 9.75));
@@ -144,9 +150,6 @@ void frmListeParziali::Form_Load()
 
 void frmListeParziali::impostaGriglia()
 {
-    MSFlexGrid1_->setColumnCount(4);
-    MSFlexGrid1_->setHorizontalHeaderLabels(
-        {QStringLiteral("Prog."), QStringLiteral("Genere"), QStringLiteral("Specie"), QStringLiteral("Quantità")});
     MSFlexGrid1_->setColumnHidden(0, true);
     MSFlexGrid1_->setColumnWidth(1, Twips::px(4700));
     MSFlexGrid1_->setColumnWidth(2, Twips::px(4600));
@@ -185,48 +188,42 @@ void frmListeParziali::cmbRegione_LostFocus()
 
 void frmListeParziali::btnOK_Click()
 {
-    txtDati_->clear();
+    auto* testoDati = static_cast<QStringListModel*>(txtDati_->model());
+    testoDati->setStringList({});
     // Rows of an earlier, longer checklist must not stay below the new one.
-    MSFlexGrid1_->clearContents();
-    MSFlexGrid1_->setRowCount(0);
+    modello_->imposta({});
     impostaGriglia();
-    righe_.clear();
     Label1_->clear();
 
     const QString nazione = cmbStato_->currentText();
     const QString regione = cmbRegione_->currentText();
     const QString provincia = cmbProvincia_->currentText();
+    QList<RigaChecklist> righe;
     try {
-        righe_ = ListaFaunistica::leggi(glb().StrConnessione, nazione, regione, provincia);
+        righe = ListaFaunistica::leggi(glb().StrConnessione, nazione, regione, provincia);
     } catch (const ErroreDati& errore) {
         mostraErrore(this, errore);
     }
     const bool filtrata = !SqlListe::filtro(nazione, regione, provincia).isEmpty();
-    titolo_ = ListaFaunistica::titolo(filtrata ? nazione : QString(),
-                                      filtrata ? regione : QString(),
+    titolo_ = ListaFaunistica::titolo(filtrata ? nazione : QString(), filtrata ? regione : QString(),
                                       filtrata && !regione.isEmpty() ? provincia : QString(), QDate::currentDate());
 
-    MSFlexGrid1_->setRowCount(int(righe_.size()));
-    for (int n = 0; n < righe_.size(); ++n) {
-        const RigaChecklist& r = righe_[n];
-        txtDati_->addItem(ListaFaunistica::rigaTesto(r));
-        MSFlexGrid1_->setItem(n, 0, new QTableWidgetItem(QString::number(n + 2)));
-        MSFlexGrid1_->setItem(n, 1, new QTableWidgetItem(r.genere));
-        MSFlexGrid1_->setItem(n, 2, new QTableWidgetItem(r.specie));
-        auto* quantita = new QTableWidgetItem(QString::number(r.quantita));
-        quantita->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        MSFlexGrid1_->setItem(n, 3, quantita);
-    }
-    if (!righe_.isEmpty())
-        Label1_->setText(QString::number(righe_.size()));
-    btnEsporta_->setEnabled(!righe_.isEmpty());
-    btnStampa_->setEnabled(!righe_.isEmpty());
+    QStringList testo;
+    testo.reserve(righe.size());
+    for (const RigaChecklist& r : righe)
+        testo << ListaFaunistica::rigaTesto(r);
+    testoDati->setStringList(testo);
+    if (!righe.isEmpty())
+        Label1_->setText(QString::number(righe.size()));
+    btnEsporta_->setEnabled(!righe.isEmpty());
+    btnStampa_->setEnabled(!righe.isEmpty());
+    modello_->imposta(std::move(righe));
 }
 
 bool frmListeParziali::esportaIn(const QString& file)
 {
     QSaveFile uscita(file);
-    if (uscita.open(QIODevice::WriteOnly) && uscita.write(ListaFaunistica::csv(righe_)) >= 0 && uscita.commit())
+    if (uscita.open(QIODevice::WriteOnly) && uscita.write(ListaFaunistica::csv(modello_->righe())) >= 0 && uscita.commit())
         return true;
     QMessageBox::warning(this, QStringLiteral("Velin"),
                          QStringLiteral("The checklist could not be saved to \"%1\": %2. Choose another folder or "
@@ -239,7 +236,7 @@ bool frmListeParziali::esportaIn(const QString& file)
 void frmListeParziali::stampaSu(QPrinter& stampante) const
 {
     QTextDocument documento;
-    documento.setHtml(ListaFaunistica::html(titolo_, righe_));
+    documento.setHtml(ListaFaunistica::html(titolo_, modello_->righe()));
     documento.print(&stampante);
 }
 

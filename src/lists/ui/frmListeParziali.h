@@ -1,16 +1,15 @@
 #pragma once
 
-#include "lists/ListaFaunistica.h"
-
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPrinter;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class ModelloChecklist;
 
 // "Liste faunistiche": the genera and species recorded in a country, region
 // and province, with the number of records of each.
@@ -46,12 +45,12 @@ private:
     QPushButton* btnEsporta_;
     QPushButton* btnStampa_;
     QLabel* Label1_;
-    QTableWidget* MSFlexGrid1_;
-    QListWidget* txtDati_;
+    QTableView* MSFlexGrid1_;
+    ModelloChecklist* modello_;
+    QListView* txtDati_;
     QLineEdit* txtQuery_;
 
-    // The checklist shown and the area it was built for.
-    QList<RigaChecklist> righe_;
+    // The area of the checklist shown.
     QString titolo_;
     // The region whose provinces the province box lists.
     QString regioneProvince_;
