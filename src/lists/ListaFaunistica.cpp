@@ -3,6 +3,8 @@
 #include "base/AccessoDati.h"
 #include "lists/SqlListe.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace ListaFaunistica {
@@ -16,6 +18,15 @@ QByteArray campoCsv(const QString& testo)
     QString citato = testo;
     citato.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return '"' + citato.toUtf8() + '"';
+}
+
+QStringList parti(const QString& nazione, const QString& regione, const QString& provincia)
+{
+    QStringList area;
+    for (const QString& parte : {nazione, regione, provincia})
+        if (!parte.trimmed().isEmpty())
+            area << parte.trimmed();
+    return area;
 }
 
 }  // namespace
@@ -58,12 +69,19 @@ QString rigaTesto(const RigaChecklist& riga)
 
 QString titolo(const QString& nazione, const QString& regione, const QString& provincia, const QDate& data)
 {
-    QStringList area;
-    for (const QString& parte : {nazione, regione, provincia})
-        if (!parte.trimmed().isEmpty())
-            area << parte.trimmed();
+    const QStringList area = parti(nazione, regione, provincia);
     const QString luogo = area.isEmpty() ? QStringLiteral("all records") : area.join(QStringLiteral(", "));
     return QStringLiteral("Checklist: %1 (%2)").arg(luogo, data.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QString nomeFile(const QString& nazione, const QString& regione, const QString& provincia)
+{
+    const QStringList area = parti(nazione, regione, provincia);
+    QString nome = QStringLiteral("Checklist ")
+                   + (area.isEmpty() ? QStringLiteral("all records") : area.join(QStringLiteral(" - ")));
+    static const QRegularExpression rifiutati(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    nome.replace(rifiutati, QStringLiteral("-"));
+    return nome;
 }
 
 QByteArray csv(const QList<RigaChecklist>& righe)

@@ -33,6 +33,10 @@ QString rigaTesto(const RigaChecklist& riga);
 // "Checklist: ITALIA, Lazio, RM" and the date; the parts not given are left out.
 QString titolo(const QString& nazione, const QString& regione, const QString& provincia, const QDate& data);
 
+// The same area as a file name without a folder or an extension:
+// "Checklist ITALIA - Lazio - RM"; characters that file names refuse become "-".
+QString nomeFile(const QString& nazione, const QString& regione, const QString& provincia);
+
 // A spreadsheet file: UTF-8 with a byte-order mark (so accents open right),
 // header row "Genere,Specie,Quantità", one row per genus and species.
 QByteArray csv(const QList<RigaChecklist>& righe);

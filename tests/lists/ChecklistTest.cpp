@@ -119,6 +119,9 @@ TEST(ListaFaunistica, TitoloETotaleDellaStampa)
               "Checklist: ITALIA, Valle d'Aosta, AO (09/03/2026)");
     EXPECT_EQ(ListaFaunistica::titolo("ITALIA", "", "", data), "Checklist: ITALIA (09/03/2026)");
     EXPECT_EQ(ListaFaunistica::titolo("", "", "", data), "Checklist: all records (09/03/2026)");
+    EXPECT_EQ(ListaFaunistica::nomeFile("ITALIA", "Valle d'Aosta", "AO"), "Checklist ITALIA - Valle d'Aosta - AO");
+    EXPECT_EQ(ListaFaunistica::nomeFile("A/B", "C:D", ""), "Checklist A-B - C-D");
+    EXPECT_EQ(ListaFaunistica::nomeFile("", "", ""), "Checklist all records");
     const QString html = ListaFaunistica::html("Checklist <x>", {{"Acemya", "acuticornis", 2}, {"Phryxe", "vulgaris", 5}});
     EXPECT_TRUE(html.contains("Checklist &lt;x&gt;"));
     EXPECT_TRUE(html.contains("2 taxa, 7 records."));

@@ -11,7 +11,9 @@
 #include "lists/ui/UscitaCasella.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -64,7 +65,8 @@ frmListeParziali::frmListeParziali(QWidget* genitore)
     setObjectName(QStringLiteral("frmListeParziali"));
     setWindowTitle(QStringLiteral("Liste faunistiche"));
     AspettoGeneri::sfondoScuro(this);
-    setGeometry(Twips::rettangolo(120, 120, 10815, 7455));
+    // Below the main window's menu and toolbar.
+    setGeometry(Twips::rettangolo(600, 1800, 10815, 7455));
 
     lblSezioneTopografica_ = etichetta(this, QStringLiteral("lblSezioneTopografica"),
                                        QStringLiteral("Choose your Checklist"), 720, 120);
@@ -108,6 +110,8 @@ frmListeParziali::frmListeParziali(QWidget* genitore)
     MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1_->verticalHeader()->hide();
+    MSFlexGrid1_->verticalHeader()->setDefaultSectionSize(MSFlexGrid1_->fontMetrics().height() + 6);
+    MSFlexGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1_->horizontalHeader()->setHighlightSections(false);
 
     txtDati_ = new QListView(this);
@@ -151,9 +155,14 @@ void frmListeParziali::Form_Load()
 void frmListeParziali::impostaGriglia()
 {
     MSFlexGrid1_->setColumnHidden(0, true);
+    // Genus and species as designed; the count keeps room for its caption and
+    // the species column gives way to it when the scroll bar appears.
+    QHeaderView* intestazione = MSFlexGrid1_->horizontalHeader();
     MSFlexGrid1_->setColumnWidth(1, Twips::px(4700));
-    MSFlexGrid1_->setColumnWidth(2, Twips::px(4600));
-    MSFlexGrid1_->horizontalHeader()->setStretchLastSection(true);
+    intestazione->setSectionResizeMode(2, QHeaderView::Stretch);
+    intestazione->setSectionResizeMode(3, QHeaderView::Fixed);
+    MSFlexGrid1_->setColumnWidth(3, std::max(Twips::px(800), intestazione->fontMetrics().horizontalAdvance(
+                                                                  QStringLiteral("Quantità")) + 16));
 }
 
 void frmListeParziali::riempiRegioni()
@@ -205,8 +214,12 @@ void frmListeParziali::btnOK_Click()
         mostraErrore(this, errore);
     }
     const bool filtrata = !SqlListe::filtro(nazione, regione, provincia).isEmpty();
-    titolo_ = ListaFaunistica::titolo(filtrata ? nazione : QString(), filtrata ? regione : QString(),
-                                      filtrata && !regione.isEmpty() ? provincia : QString(), QDate::currentDate());
+    // The area the filter really used: none, or the country with the region and province it took.
+    const QString areaNazione = filtrata ? nazione : QString();
+    const QString areaRegione = filtrata ? regione : QString();
+    const QString areaProvincia = filtrata && !regione.isEmpty() ? provincia : QString();
+    titolo_ = ListaFaunistica::titolo(areaNazione, areaRegione, areaProvincia, QDate::currentDate());
+    nomeFile_ = ListaFaunistica::nomeFile(areaNazione, areaRegione, areaProvincia);
 
     QStringList testo;
     testo.reserve(righe.size());
@@ -242,12 +255,11 @@ void frmListeParziali::stampaSu(QPrinter& stampante) const
 
 void frmListeParziali::btnEsporta_Click()
 {
-    QString nome = titolo_;
-    nome.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|()]+)")), QStringLiteral(" "));
-    const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(cartella).isDir())
+        cartella = QDir::homePath();
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export checklist"),
-                                                      cartella + QLatin1Char('/') + nome.simplified()
-                                                          + QStringLiteral(".csv"),
+                                                      QDir(cartella).filePath(nomeFile_ + QStringLiteral(".csv")),
                                                       QStringLiteral("CSV files (*.csv)"));
     if (!file.isEmpty())
         esportaIn(file);
@@ -256,7 +268,8 @@ void frmListeParziali::btnEsporta_Click()
 void frmListeParziali::btnStampa_Click()
 {
     QPrinter stampante(QPrinter::HighResolution);
-    stampante.setDocName(titolo_);
+    // The print dialog offers the document name as the PDF file name.
+    stampante.setDocName(nomeFile_);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setWindowTitle(QStringLiteral("Print checklist"));
     if (dialogo.exec() == QDialog::Accepted)

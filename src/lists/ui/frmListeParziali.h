@@ -50,8 +50,9 @@ private:
     QListView* txtDati_;
     QLineEdit* txtQuery_;
 
-    // The area of the checklist shown.
+    // The area of the checklist shown, as a title and as a file name.
     QString titolo_;
+    QString nomeFile_;
     // The region whose provinces the province box lists.
     QString regioneProvince_;
 };

@@ -12,6 +12,7 @@
 #include "lists/ui/ColonneTabulate.h"
 #include "lists/ui/UscitaCasella.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,8 @@ void riempi(QComboBox* c, const QStringList& valori)
     c->clear();
     c->addItems(valori);
     c->setEditText(testo);
+    // Long project names are read whole in the drop-down list.
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
 }
 
 void messaggio(QWidget* finestra, const QString& testo)
@@ -85,24 +88,25 @@ frmRicercheBibliografiche::frmRicercheBibliografiche(QWidget* genitore)
     setObjectName(QStringLiteral("frmRicercheBibliografiche"));
     setWindowTitle(QStringLiteral("Ricerche bibliografiche"));
     AspettoGeneri::sfondoScuro(this);
-    setGeometry(Twips::rettangolo(240, 240, 10515, 8040));
+    // Below the main window's menu and toolbar.
+    setGeometry(Twips::rettangolo(900, 1800, 10515, 8040));
 
     Label1_ = etichetta(this, QStringLiteral("Label1"), QStringLiteral("Query"), 120, 60);
     Label1_->setFont(QFont(QStringLiteral("Arial Black"), 9));
     Label1_->adjustSize();
     Label6_ = etichetta(this, QStringLiteral("Label6"), QStringLiteral("Genus"), 120, 480);
-    cmbListaAutoriDaTest_ = casella(this, QStringLiteral("cmbListaAutoriDaTest"), Twips::rettangolo(1200, 420, 3240, 345));
+    cmbListaAutoriDaTest_ = casella(this, QStringLiteral("cmbListaAutoriDaTest"), Twips::rettangolo(1440, 420, 3000, 345));
     AspettoGeneri::grassetto(cmbListaAutoriDaTest_);
     Command1_ = pulsante(this, QStringLiteral("Command1"), QStringLiteral("GO!"), Twips::rettangolo(4560, 420, 615, 345));
     Label7_ = etichetta(this, QStringLiteral("Label7"), QStringLiteral("Species"), 120, 960);
     cmbListaAutoriDaDBEuropeo_ =
-        casella(this, QStringLiteral("cmbListaAutoriDaDBEuropeo"), Twips::rettangolo(1200, 900, 3240, 345));
+        casella(this, QStringLiteral("cmbListaAutoriDaDBEuropeo"), Twips::rettangolo(1440, 900, 3000, 345));
     AspettoGeneri::grassetto(cmbListaAutoriDaDBEuropeo_);
     Command2_ = pulsante(this, QStringLiteral("Command2"), QStringLiteral("GO!"), Twips::rettangolo(4560, 900, 615, 345));
     Label2_ = etichetta(this, QStringLiteral("Label2"), QStringLiteral("Bibliography"), 120, 1500);
     txtRiferimento_ = new QLineEdit(this);
     txtRiferimento_->setObjectName(QStringLiteral("txtRiferimento"));
-    txtRiferimento_->setGeometry(Twips::rettangolo(1200, 1440, 3975, 315));
+    txtRiferimento_->setGeometry(Twips::rettangolo(1440, 1440, 3735, 315));
     AspettoGeneri::riquadroGrigio(txtRiferimento_);
 
     lblColonna1_ = etichetta(this, QStringLiteral("lblColonna1"), QString(), 165, 2640);
@@ -134,7 +138,7 @@ void frmRicercheBibliografiche::creaPannelloScelte()
     using AspettoGeneri::etichetta;
     Frame1_ = new QGroupBox(QStringLiteral("Scelte"), this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
-    Frame1_->setGeometry(Twips::rettangolo(5400, 0, 4995, 2640));
+    Frame1_->setGeometry(Twips::rettangolo(5400, 0, 4995, 2700));
     AspettoGeneri::grassetto(Frame1_);
 
     const struct {
@@ -154,7 +158,7 @@ void frmRicercheBibliografiche::creaPannelloScelte()
     for (const auto& o : opzioni) {
         auto* pulsanteOpzione = new QRadioButton(QString::fromUtf8(o.testo), Frame1_);
         pulsanteOpzione->setObjectName(QLatin1String(o.nome));
-        pulsanteOpzione->setGeometry(Twips::rettangolo(120, alto, 2400, 285));
+        pulsanteOpzione->setGeometry(Twips::rettangolo(120, alto, 2760, 285));
         QFont normale = pulsanteOpzione->font();
         normale.setBold(false);
         pulsanteOpzione->setFont(normale);
@@ -169,12 +173,12 @@ void frmRicercheBibliografiche::creaPannelloScelte()
     // The boxes of one option at a time share three rows.
     auto coppia = [this](QLabel*& etichettaScelta, const char* nomeEtichetta, const char* testo, QComboBox*& c,
                          const char* nomeCasella, int riga) {
-        etichettaScelta = etichetta(Frame1_, QLatin1String(nomeEtichetta), QString::fromUtf8(testo), 2640, 240 + riga * 660);
+        etichettaScelta = etichetta(Frame1_, QLatin1String(nomeEtichetta), QString::fromUtf8(testo), 2940, 240 + riga * 660);
         QFont normale = etichettaScelta->font();
         normale.setBold(false);
         etichettaScelta->setFont(normale);
         etichettaScelta->adjustSize();
-        c = casella(Frame1_, QLatin1String(nomeCasella), Twips::rettangolo(2640, 480 + riga * 660, 2235, 315));
+        c = casella(Frame1_, QLatin1String(nomeCasella), Twips::rettangolo(2940, 480 + riga * 660, 1935, 315));
         c->setFont(normale);
     };
     coppia(lbl1_, "lbl1", "Nazione", Combo1_, "Combo1", 0);
@@ -188,12 +192,15 @@ void frmRicercheBibliografiche::creaPannelloScelte()
     txtParteQuery_->setObjectName(QStringLiteral("txtParteQuery"));
     txtParteQuery_->hide();
     btnAvvia_ = pulsante(Frame1_, QStringLiteral("btnAvvia"), QStringLiteral("Avvia la ricerca"),
-                         Twips::rettangolo(2640, 2220, 1575, 345));
+                         Twips::rettangolo(2940, 2130, 1935, 345));
+    QFont normale = btnAvvia_->font();
+    normale.setBold(false);
+    btnAvvia_->setFont(normale);
     lblRowResult_ = new QLabel(Frame1_);
     lblRowResult_->setObjectName(QStringLiteral("lblRowResult"));
     lblRowResult_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblRowResult_->setFont(QFont(QStringLiteral("Small Fonts"), 6));
-    lblRowResult_->setGeometry(Twips::rettangolo(4275, 2280, 600, 240));
+    lblRowResult_->setGeometry(Twips::rettangolo(2940, 2490, 1935, 195));
 
     new UscitaCasella(Combo1_, [this] { Combo1_LostFocus(); });
     new UscitaCasella(Combo2_, [this] { RiempiProvinceRicerca(); });
