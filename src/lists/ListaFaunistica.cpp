@@ -105,8 +105,8 @@ QString html(const QString& titolo, const QList<RigaChecklist>& righe)
     }
     return QStringLiteral("<html><body><h3>%1</h3>"
                           "<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">"
-                          "<tr><th align=\"left\">Genere</th><th align=\"left\">Specie</th>"
-                          "<th align=\"right\">Quantità</th></tr>%2</table>"
+                          "<thead><tr><th align=\"left\">Genere</th><th align=\"left\">Specie</th>"
+                          "<th align=\"right\">Quantità</th></tr></thead>%2</table>"
                           "<p>%3 taxa, %4 records.</p></body></html>")
         .arg(titolo.toHtmlEscaped(), corpo)
         .arg(righe.size())

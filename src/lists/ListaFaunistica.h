@@ -41,7 +41,8 @@ QString nomeFile(const QString& nazione, const QString& regione, const QString& 
 // header row "Genere,Specie,Quantità", one row per genus and species.
 QByteArray csv(const QList<RigaChecklist>& righe);
 
-// The printable page: title, the rows in a table, the total of records.
+// The printable page: title, the rows in a table whose header repeats on
+// every page, the number of taxa and the total of records.
 QString html(const QString& titolo, const QList<RigaChecklist>& righe);
 
 }  // namespace ListaFaunistica

@@ -8,7 +8,7 @@
 #include "lists/ListaFaunistica.h"
 #include "lists/ModelloChecklist.h"
 #include "lists/SqlListe.h"
-#include "lists/ui/UscitaCasella.h"
+#include "lists/ui/CaselleScelta.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -167,10 +167,8 @@ void frmListeParziali::impostaGriglia()
 
 void frmListeParziali::riempiRegioni()
 {
-    const QString testo = cmbRegione_->currentText();
-    cmbRegione_->addItems(ListaFaunistica::valori(glb().StrConnessione, SqlListe::regioni(cmbStato_->currentText()),
-                                                  QStringLiteral("regione")));
-    cmbRegione_->setEditText(testo);
+    riempiElenco(cmbRegione_, ListaFaunistica::valori(glb().StrConnessione, SqlListe::regioni(cmbStato_->currentText()),
+                                                      QStringLiteral("regione")));
 }
 
 void frmListeParziali::cmbStato_Click()
@@ -183,16 +181,16 @@ void frmListeParziali::cmbRegione_LostFocus()
 {
     const QString regione = cmbRegione_->currentText();
     // A province typed for the same region stays; another region starts afresh.
-    const QString provincia = regione == regioneProvince_ ? cmbProvincia_->currentText() : QString();
-    cmbProvincia_->clear();
+    if (regione != regioneProvince_)
+        cmbProvincia_->setEditText(QString());
     regioneProvince_ = regione;
+    QStringList province;
     try {
-        cmbProvincia_->addItems(
-            ListaFaunistica::valori(glb().StrConnessione, SqlListe::province(regione), QStringLiteral("provincia")));
+        province = ListaFaunistica::valori(glb().StrConnessione, SqlListe::province(regione), QStringLiteral("provincia"));
     } catch (const ErroreDati& errore) {
         mostraErrore(this, errore);
     }
-    cmbProvincia_->setEditText(provincia);
+    riempiElenco(cmbProvincia_, province);
 }
 
 void frmListeParziali::btnOK_Click()

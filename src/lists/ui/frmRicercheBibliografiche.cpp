@@ -10,9 +10,8 @@
 #include "lists/RicercheBibliografiche.h"
 #include "lists/SqlRicerche.h"
 #include "lists/ui/ColonneTabulate.h"
-#include "lists/ui/UscitaCasella.h"
+#include "lists/ui/CaselleScelta.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,17 +59,6 @@ QListWidget* lista(QWidget* genitore, const QString& nome, const QRect& posto)
     l->setGeometry(posto);
     AspettoGeneri::riquadroGrigio(l);
     return l;
-}
-
-void riempi(QComboBox* c, const QStringList& valori)
-{
-    // The choice typed or picked before stays in the box.
-    const QString testo = c->currentText();
-    c->clear();
-    c->addItems(valori);
-    c->setEditText(testo);
-    // Long project names are read whole in the drop-down list.
-    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
 }
 
 void messaggio(QWidget* finestra, const QString& testo)
@@ -316,7 +304,7 @@ void frmRicercheBibliografiche::mostraScelte(QRadioButton* opzione)
 
 void frmRicercheBibliografiche::RiempiNazioniRicerca()
 {
-    riempi(Combo1_, RicercheBibliografiche::scelte(glb().StrConnessione, SqlRicerche::nazioni(), QStringLiteral("nazione")));
+    riempiElenco(Combo1_, RicercheBibliografiche::scelte(glb().StrConnessione, SqlRicerche::nazioni(), QStringLiteral("nazione")));
 }
 
 void frmRicercheBibliografiche::Combo1_LostFocus()
@@ -334,14 +322,14 @@ void frmRicercheBibliografiche::Combo1_LostFocus()
 
 void frmRicercheBibliografiche::RiempiRegioniRicerca()
 {
-    riempi(Combo2_, RicercheBibliografiche::scelte(glb().StrConnessione, SqlRicerche::regioni(Combo1_->currentText()),
+    riempiElenco(Combo2_, RicercheBibliografiche::scelte(glb().StrConnessione, SqlRicerche::regioni(Combo1_->currentText()),
                                                    QStringLiteral("regione")));
 }
 
 void frmRicercheBibliografiche::RiempiProvinceRicerca()
 {
     try {
-        riempi(Combo3_, RicercheBibliografiche::scelte(Connessioni::stringaTestFissa(glb().cartellaProgramma),
+        riempiElenco(Combo3_, RicercheBibliografiche::scelte(Connessioni::stringaTestFissa(glb().cartellaProgramma),
                                                        SqlRicerche::province(Combo2_->currentText()),
                                                        QStringLiteral("provincia")));
     } catch (const ErroreDati& errore) {
@@ -352,9 +340,9 @@ void frmRicercheBibliografiche::RiempiProvinceRicerca()
 void frmRicercheBibliografiche::RiempiAnniMesiProgetti()
 {
     const QString& connessione = glb().StrConnessione;
-    riempi(Combo4_, RicercheBibliografiche::scelte(connessione, SqlRicerche::anni(), QStringLiteral("year")));
-    riempi(Combo5_, RicercheBibliografiche::scelte(connessione, SqlRicerche::mesi(), QStringLiteral("mese")));
-    riempi(Combo6_, RicercheBibliografiche::scelte(connessione, SqlRicerche::progetti(), QStringLiteral("osservaz")));
+    riempiElenco(Combo4_, RicercheBibliografiche::scelte(connessione, SqlRicerche::anni(), QStringLiteral("year")));
+    riempiElenco(Combo5_, RicercheBibliografiche::scelte(connessione, SqlRicerche::mesi(), QStringLiteral("mese")));
+    riempiElenco(Combo6_, RicercheBibliografiche::scelte(connessione, SqlRicerche::progetti(), QStringLiteral("osservaz")));
 }
 
 void frmRicercheBibliografiche::btnAvvia_Click()

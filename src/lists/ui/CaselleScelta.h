@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,3 +23,7 @@ private:
 
 // Enter in the box while it holds text.
 void allInvio(QComboBox* casella, std::function<void()> azione);
+
+// Fills the box's list, keeping the text typed or picked before, with a
+// drop-down list wide enough for its longest entry.
+void riempiElenco(QComboBox* casella, const QStringList& voci);

@@ -1,5 +1,6 @@
-#include "lists/ui/UscitaCasella.h"
+#include "lists/ui/CaselleScelta.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -26,4 +27,13 @@ void allInvio(QComboBox* casella, std::function<void()> azione)
         if (!casella->currentText().isEmpty())
             azione();
     });
+}
+
+void riempiElenco(QComboBox* casella, const QStringList& voci)
+{
+    const QString testo = casella->currentText();
+    casella->clear();
+    casella->addItems(voci);
+    casella->setEditText(testo);
+    casella->view()->setMinimumWidth(casella->view()->sizeHintForColumn(0) + 24);
 }
