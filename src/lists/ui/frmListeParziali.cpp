@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -129,7 +128,13 @@ frmListeParziali::frmListeParziali(QWidget* genitore)
     connect(btnEsporta_, &QPushButton::clicked, this, [this] { btnEsporta_Click(); });
     connect(btnStampa_, &QPushButton::clicked, this, [this] { btnStampa_Click(); });
     connect(cmbStato_, &QComboBox::activated, this, [this] { cmbStato_Click(); });
-    new UscitaCasella(cmbStato_, [this] { riempiRegioni(); });
+    new UscitaCasella(cmbStato_, [this] {
+        try {
+            riempiRegioni();
+        } catch (const ErroreDati& errore) {
+            mostraErrore(this, errore);
+        }
+    });
     new UscitaCasella(cmbRegione_, [this] { cmbRegione_LostFocus(); });
     // Choosing a region from its list shows its provinces at once.
     connect(cmbRegione_, &QComboBox::activated, this, [this] { cmbRegione_LostFocus(); });
@@ -144,8 +149,8 @@ void frmListeParziali::Form_Load()
     try {
         riempiRegioni();
         impostaGriglia();
-        cmbStato_->addItems(ListaFaunistica::valori(glb().StrConnessione, SqlListe::nazioni(), QStringLiteral("nazione")));
-        cmbStato_->setEditText(QStringLiteral("ITALIA"));
+        riempiElenco(cmbStato_,
+                     ListaFaunistica::valori(glb().StrConnessione, SqlListe::nazioni(), QStringLiteral("nazione")));
     } catch (const ErroreDati& errore) {
         impostaGriglia();
         mostraErrore(this, errore);
