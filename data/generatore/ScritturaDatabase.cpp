@@ -50,6 +50,17 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// The checklists count records by country, region and province: one index
+// covers every filter and the distinct place lists, the other reads a country's
+// records already grouped by genus and species, region and province included
+// so that no record itself is read. ANALYZE lets the engine skip
+// through repeated places instead of reading every record.
+constexpr const char* IndiciChecklist[] = {
+    "CREATE INDEX idxFaunisticoLuogo ON dbFaunistico (nazione, regione, provincia, genere, specie)",
+    "CREATE INDEX idxFaunisticoNazioneTaxon ON dbFaunistico (nazione, genere, specie, regione, provincia)",
+    "ANALYZE",
+};
+
 QVariant testoONull(const QString& testo) { return testo.isNull() ? QVariant() : QVariant(testo); }
 
 // One prepared INSERT, run once per row. A null QVariant or a null QString is
@@ -205,6 +216,9 @@ void scriviDatabase(const QString& file, const Opzioni& opzioni)
     scriviSpecie(db, contenuto);
     scriviRecord(db, contenuto, opzioni);
     db.esegui(QStringLiteral("COMMIT"));
+    // Built after the rows, which is faster than keeping them up to date.
+    for (const char* indice : IndiciChecklist)
+        db.esegui(QString::fromLatin1(indice));
 }
 
 void scriviCartella(const QString& cartella, const Opzioni& opzioni)

@@ -8,6 +8,8 @@
 #include "key/Catalogo.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "lists/ui/frmListeParziali.h"
+#include "lists/ui/frmRicercheBibliografiche.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <QAction>
@@ -148,7 +150,7 @@ TEST(frmMain, LeScorciatoieDelleVociNascosteNonFannoNulla)
     chiudiBrowser();
 }
 
-TEST(frmMain, BarraConCinquePulsanti)
+TEST(frmMain, PulsantiDellaBarra)
 {
     ProgrammaDiProva p;
     frmMain principale;
@@ -162,6 +164,7 @@ TEST(frmMain, BarraConCinquePulsanti)
         {"Interactive key", "mnuInglese", "English"},
         {"Terminology", "mnuSCHEMA", "Morphology, chaetotaxy, terminology"},
         {"Mapping", "VelinGis", ""},
+        {"Checklists", "mnuListeParziali", "Checklists by country, region and province"},
         {"Font size", "MinMaiuscolo", ""},
     };
     QList<QAction*> pulsanti;
@@ -375,6 +378,48 @@ TEST(frmMain, OpzioniNascosteScambianoLaSorgenteDati)
     principale.Option1_Click();
     EXPECT_TRUE(glb().StrConnessione.contains(QStringLiteral("Velin.mos")));
     EXPECT_EQ(glb().CartellaImmagini, p.cartella() + "/Digimg/");
+}
+
+TEST(frmMain, ChecklistDaMenuDaTastieraEDallaBarra)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    frmMain principale;
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+
+    QTest::keyClick(&principale, Qt::Key_L, Qt::ControlModifier);
+    frmListeParziali* liste = istanzaCaricata<frmListeParziali>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isVisible());
+    liste->hide();
+    for (QAction* comando : {principale.voce(QStringLiteral("mnuListeParziali")),
+                             principale.pulsante(QStringLiteral("mnuListeParziali"))}) {
+        comando->trigger();
+        EXPECT_EQ(istanzaCaricata<frmListeParziali>(), liste) << "one window, brought back";
+        EXPECT_TRUE(liste->isVisible());
+    }
+    liste->close();
+}
+
+TEST(frmMain, RicercheBibliograficheConLeFunzioniNascoste)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    Impostazioni::attivaTutteLeFunzioni(true);
+    {
+        frmMain principale;
+        QAction* voce = principale.voce(QStringLiteral("mnuRicercheBibliografiche"));
+        ASSERT_TRUE(voce->isVisible());
+        voce->trigger();
+        frmRicercheBibliografiche* ricerche = istanzaCaricata<frmRicercheBibliografiche>();
+        ASSERT_NE(ricerche, nullptr);
+        EXPECT_TRUE(ricerche->isVisible());
+        EXPECT_TRUE(ricerche->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+        ricerche->close();
+    }
+    Impostazioni::attivaTutteLeFunzioni(false);
 }
 
 #include "FinestraPrincipaleTest.moc"

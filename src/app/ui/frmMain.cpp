@@ -17,6 +17,8 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "lists/ui/frmListeParziali.h"
+#include "lists/ui/frmRicercheBibliografiche.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,6 +224,8 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuSCHEMA", &frmMain::mnuSCHEMA_Click},
         {"mnListaGeneri", &frmMain::mnListaGeneri_Click},
         {"mnuClassicView", &frmMain::mnuClassicView_Click},
+        {"mnuListeParziali", &frmMain::mnuListeParziali_Click},
+        {"mnuRicercheBibliografiche", &frmMain::mnuRicercheBibliografiche_Click},
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
@@ -250,6 +254,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& chiave)
             apriTerminologia();
         else if (chiave == QLatin1String("MinMaiuscolo"))
             ComandoDimensioneCarattere();
+        else if (chiave == QLatin1String("mnuListeParziali"))
+            mnuListeParziali_Click();
         else
             nonDisponibile(chiave);
     } catch (const std::exception& errore) {
@@ -328,6 +334,22 @@ void frmMain::mnListaGeneri_Click()
 }
 
 void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+
+void frmMain::mnuListeParziali_Click()
+{
+    frmListeParziali* liste = istanzaUnica<frmListeParziali>();
+    liste->show();
+    liste->raise();
+    liste->activateWindow();
+}
+
+void frmMain::mnuRicercheBibliografiche_Click()
+{
+    frmRicercheBibliografiche* ricerche = istanzaUnica<frmRicercheBibliografiche>();
+    ricerche->show();
+    ricerche->raise();
+    ricerche->activateWindow();
+}
 
 void frmMain::mnuFileExit_Click() { close(); }
 
