@@ -2,6 +2,7 @@
 
 #include "base/AccessoDati.h"
 #include "key/InizializzaCatalogo.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -22,6 +23,7 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
 
 void Main()
 {
+    registraCollegamenti();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {
         splash->show();
