@@ -3,12 +3,22 @@
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
 #include "wizard/CatalogoWizard.h"
-#include "wizard/DisposizioneWizard.h"
+#include "key/DisposizioneCaratteri.h"
 #include "wizard/InterrogazioneWizard.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The characters view lays a wizard file out as the key's sections: answers
+// 1..N, first question 1, offset 1000, with the catalogue in place of the key's.
+DisposizioneCaratteri::Disposizione disposizione(const CatalogoWizard& c, bool carattereGrande)
+{
+    StatoGlobale stato;
+    CaricamentoWizard::applica(c, stato);
+    stato.CarattereGrande = carattereGrande;
+    return DisposizioneCaratteri::calcola(1, c.NumeroStatiWizard, 1, 1000, stato);
+}
 
 using Caselle = std::vector<int>;
 
@@ -65,7 +75,7 @@ TEST_F(ChiaveWizard, RisposteLetterateDomandaPerDomanda)
 
 TEST_F(ChiaveWizard, OgniTitoloSeguitoDalleSueRisposte)
 {
-    const auto d = DisposizioneWizard::DisponiChkWizard(catalogo, false);
+    const auto d = disposizione(catalogo, false);
     ASSERT_EQ(d.titoli.size(), 3u);
     EXPECT_EQ(d.titoli[0].didascalia, "Addome - 1");
     EXPECT_EQ(d.titoli[1].didascalia, "Frons - 2");
@@ -85,19 +95,12 @@ TEST_F(ChiaveWizard, OgniTitoloSeguitoDalleSueRisposte)
 
 TEST_F(ChiaveWizard, CaratteriGrandiFinisconoSempreConIPuntini)
 {
-    const auto d = DisposizioneWizard::DisponiChkWizard(catalogo, true);
+    const auto d = disposizione(catalogo, true);
     for (const auto& c : d.caselle) {
         EXPECT_TRUE(c.didascalia.endsWith("      ...")) << c.didascalia.toStdString();
         EXPECT_EQ(c.dimensioneCarattere, 9);
     }
     EXPECT_EQ(d.caselle[0].didascalia, "arancione      ...");
-}
-
-TEST_F(ChiaveWizard, LaDisposizioneNonToccaICodiciDellaChiave)
-{
-    glb().CodiceStato[2] = "001b";
-    DisposizioneWizard::DisponiChkWizard(catalogo, false);
-    EXPECT_EQ(glb().CodiceStato[2], "001b");
 }
 
 TEST_F(ChiaveWizard, SpecieRimastePerLeSpunte)
@@ -158,7 +161,7 @@ TEST(ChiaveWizardOrdine, DomandeDaD1aD12InOrdineDiTesto)
         EXPECT_EQ(c.NomeCarattere[size_t(i)], "Domanda " + ordine[i]);
         EXPECT_EQ(c.CodiceRisposta[size_t(2 * i + 1)], "a - D" + ordine[i]);
     }
-    const auto d = DisposizioneWizard::DisponiChkWizard(c, false);
+    const auto d = disposizione(c, false);
     ASSERT_EQ(d.titoli.size(), 12u);
     EXPECT_EQ(d.titoli[1].didascalia, "Domanda 10 - 2");
     EXPECT_EQ(d.titoli[4].didascalia, "Domanda 2 - 5");
@@ -174,7 +177,7 @@ TEST(ChiaveWizardOrdine, DomandaSenzaRisposteNonHaTitolo)
                                                {});
     const CatalogoWizard c = CaricamentoWizard::CaricaCatalogoWizard(percorso);
     EXPECT_EQ(c.NumeroStatiWizard, 4);
-    const auto d = DisposizioneWizard::DisponiChkWizard(c, false);
+    const auto d = disposizione(c, false);
     // The headings are counted over questions with answers; the texts move up.
     ASSERT_EQ(d.titoli.size(), 2u);
     EXPECT_EQ(d.titoli[0].didascalia, "Prima - 1");

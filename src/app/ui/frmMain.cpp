@@ -9,6 +9,7 @@
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
 #include "app/VociPrincipali.h"
+#include "app/ui/CollegamentiWizard.h"
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmDocument.h"
 #include "app/ui/frmGoogleMaps.h"
@@ -16,14 +17,18 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "wizard/FileWizard.h"
+#include "wizard/ui/frmMonitorWizardDB.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -98,6 +103,7 @@ frmMain::frmMain(QWidget* genitore) : QMainWindow(genitore)
     setStatusBar(barra);
 
     Form_Load();
+    creaFile1();
 }
 
 void frmMain::creaMenu()
@@ -163,7 +169,7 @@ void frmMain::Form_Load()
     setWindowState(Qt::WindowMaximized);
 
     // A missing WizardDB folder leaves the wizard file list empty.
-    cartellaFile1_ = glb().cartellaProgramma + QStringLiteral("/WizardDB");
+    cartellaFile1_ = FileWizard::cartella(glb().cartellaProgramma);
 
     const QColor titolo = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     Impostazioni::scrivi(QStringLiteral("Settings"), QStringLiteral("OldBarraTitolo_2"),
@@ -185,6 +191,28 @@ QAction* frmMain::pulsante(const QString& chiave) const
         if (azione->data().toString() == chiave)
             return azione;
     return nullptr;
+}
+
+void frmMain::creaFile1()
+{
+    // Hidden in this edition with the rest of the wizard databases.
+    auto* riquadro = new QDockWidget(QStringLiteral("Wizard DataBase"), this);
+    riquadro->setObjectName(QStringLiteral("riquadroFile1"));
+    riquadro->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    file1_ = new QListWidget(riquadro);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->addItems(File1());
+    file1_->setToolTip(QStringLiteral("Wizard databases: a click runs the key on one"));
+    riquadro->setWidget(file1_);
+    addDockWidget(Qt::LeftDockWidgetArea, riquadro);
+    riquadro->setVisible(Impostazioni::tutteLeFunzioni());
+    connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+}
+
+void frmMain::File1_Click()
+{
+    if (const QListWidgetItem* voce = file1_->currentItem())
+        SceltaFileWizard(cartellaFile1_, voce->text());
 }
 
 QStringList frmMain::File1() const
@@ -221,6 +249,8 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+        {"mnuSelezionaWizardDB", &frmMain::mnuSelezionaWizardDB_Click},
+        {"mnuWizardComposerSpecie", &frmMain::mnuWizardComposerSpecie_Click},
     };
     try {
         for (const Comando& c : comandi) {
@@ -245,7 +275,7 @@ void frmMain::tbToolBar_ButtonClick(const QString& chiave)
         else if (chiave == QLatin1String("mnuSCHEMA"))
             apriTerminologia();
         else if (chiave == QLatin1String("MinMaiuscolo"))
-            ComandoDimensioneCarattere();
+            ComandoDimensioneCarattereOWizard();
         else
             nonDisponibile(chiave);
     } catch (const std::exception& errore) {
@@ -274,7 +304,7 @@ void frmMain::ComandoLingua(const QString& lingua)
     // new language, every tick gone.
     if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
         vista->close();
-    ComandoChiave();
+    ComandoChiaveOWizard();
 }
 
 void frmMain::apriTerminologia()
@@ -314,11 +344,15 @@ void frmMain::mnListaGeneri_Click()
     schede->raise();
 }
 
-void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+void frmMain::mnuClassicView_Click() { ComandoChiaveOWizard(); }
 
 void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::mnuEmpty_Click() { Naviga(this, Impostazioni::indirizzoSitoWeb()); }
+
+void frmMain::mnuSelezionaWizardDB_Click() { ComandoSelezionaWizardDB(); }
+
+void frmMain::mnuWizardComposerSpecie_Click() { ComandoWizardComposer(); }
 
 void frmMain::mnuHelpAbout_Click()
 {
@@ -339,5 +373,7 @@ void frmMain::closeEvent(QCloseEvent* evento)
         vista->hide();
     if (frmMonitor* monitor = istanzaCaricata<frmMonitor>())
         monitor->hide();
+    if (frmMonitorWizardDB* wizard = istanzaCaricata<frmMonitorWizardDB>())
+        wizard->hide();
     QMainWindow::closeEvent(evento);
 }

@@ -5,6 +5,7 @@
 #include "base/AccessoDati.h"
 #include "genus/LettureGeneri.h"
 #include "base/Globali.h"
+#include "base/Impostazioni.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
@@ -132,7 +133,9 @@ frmListaGeneri::frmListaGeneri(QWidget* genitore)
     QPalette chiaro = lblInteractiveKey_->palette();
     chiaro.setColor(QPalette::WindowText, QColor(192, 192, 192));
     lblInteractiveKey_->setPalette(chiaro);
-    lblInteractiveKey_->hide();
+    lblInteractiveKey_->setCursor(Qt::PointingHandCursor);
+    // The genus's own key shows with the other switched-off features.
+    lblInteractiveKey_->setVisible(Impostazioni::tutteLeFunzioni());
     lblPdfKey_ = etichetta(this, QStringLiteral("lblPdfKey"), QStringLiteral("PDF KEY"), 9360, 360);
     grassetto(lblPdfKey_);
     lblPdfKey_->adjustSize();

@@ -1,5 +1,6 @@
 #include "key/ui/ComandiChiave.h"
 
+#include "base/Collegamenti.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "key/Catalogo.h"
@@ -11,7 +12,13 @@
 void CollegaFinestreChiave()
 {
     allaCreazione<frmClassicView>() = [](frmClassicView* vista) {
-        QObject::connect(vista, &frmClassicView::chiaveDaEseguire, vista, [] { EseguiChiave(); });
+        // While txtWizardDB names a wizard database the ticks run its key instead.
+        QObject::connect(vista, &frmClassicView::chiaveDaEseguire, vista, [] {
+            if (glb().txtWizardDB.size() > 1)
+                Collegamenti::eseguiChiaveWizard();
+            else
+                EseguiChiave();
+        });
     };
     allaCreazione<frmHost>() = [](frmHost* ospiti) {
         QObject::connect(ospiti, &frmHost::filtroCambiato, ospiti, [] { EseguiChiave(); });

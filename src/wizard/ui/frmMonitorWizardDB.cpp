@@ -2,6 +2,7 @@
 
 #include "base/Globali.h"
 #include "base/Twips.h"
+#include "base/ui/AspettoGeneri.h"
 #include "base/ui/ImmagineCliccabile.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/ui/PosizioneFinestra.h"
@@ -61,7 +62,7 @@ frmMonitorWizardDB::frmMonitorWizardDB(QWidget* genitore)
 
     auto* chiudi = new ImmagineCliccabile(this);
     chiudi->setObjectName(QStringLiteral("Image2"));
-    chiudi->setPixmap(ImmagineCliccabile::crocePiccola());
+    chiudi->setPixmap(AspettoGeneri::croceChiusura());
     chiudi->setGeometry(Twips::rettangolo(10800, 30, 210, 210));
     chiudi->setCursor(Qt::PointingHandCursor);
     chiudi->setToolTip(QStringLiteral("close"));

@@ -27,12 +27,6 @@ namespace {
 
 using AspettoGeneri::etichetta;
 
-std::function<QString()>& fonteFiltro()
-{
-    static std::function<QString()> filtro;
-    return filtro;
-}
-
 void messaggio(QWidget* finestra, const QString& testo)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Wizard Composer"), testo, QMessageBox::Ok, finestra);
@@ -251,8 +245,6 @@ void frmWizardComposer::costruisciPulsantiNascosti()
                      [this] { cmdPreparaSlaveTable_Click(); });
 }
 
-void frmWizardComposer::impostaFiltroSottofamiglia(std::function<QString()> filtro) { fonteFiltro() = std::move(filtro); }
-
 QString frmWizardComposer::percorsoFile() const
 {
     return FileWizard::percorso(glb().cartellaProgramma, txtNomeDelDb_->text());
@@ -260,9 +252,11 @@ QString frmWizardComposer::percorsoFile() const
 
 void frmWizardComposer::RiempiGeneriWizard()
 {
-    const QString filtro = fonteFiltro() ? fonteFiltro()() : QStringLiteral(" ");
+    // The key's subfamily fragment names a column of the genus table that the
+    // species checklist lacks: every genus is offered.
     conErrori(this, [&] {
-        const QStringList generi = DomandeWizard::generi(Connessioni::stringaTestFissa(glb().cartellaProgramma), filtro);
+        const QStringList generi =
+            DomandeWizard::generi(Connessioni::stringaTestFissa(glb().cartellaProgramma), QStringLiteral(" "));
         cmbGenere_->clear();
         cmbGenere_->addItems(generi);
         cmbGenere_->setCurrentIndex(-1);

@@ -20,10 +20,6 @@ class frmWizardComposer : public QWidget {
 public:
     explicit frmWizardComposer(QWidget* genitore = nullptr);
 
-    // The subfamily fragment the genus list is narrowed by; set by whoever
-    // knows the key's subfamily buttons. Without it, no filter (" ").
-    static void impostaFiltroSottofamiglia(std::function<QString()> filtro);
-
     void RiempiGeneriWizard();
     void RiempiSpecieWizard();
     void CaricaDomanda();
