@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -203,6 +204,7 @@ void frmMain::creaFile1()
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->addItems(File1());
     file1_->setToolTip(QStringLiteral("Wizard databases: a click runs the key on one"));
+    file1_->setMaximumWidth(Twips::px(3600));
     riquadro->setWidget(file1_);
     addDockWidget(Qt::LeftDockWidgetArea, riquadro);
     riquadro->setVisible(Impostazioni::tutteLeFunzioni());
@@ -227,6 +229,11 @@ void frmMain::nuovoDocumento()
     QMdiSubWindow* finestra = mdi_->addSubWindow(documento);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->resize(Twips::px(7200), Twips::px(5400));
+    // Ctrl+W belongs to the wizard database menu, not to closing a document.
+    for (QAction* azione : finestra->systemMenu()->actions()) {
+        if (azione->shortcut() == QKeySequence(QStringLiteral("Ctrl+W")))
+            azione->setShortcut(QKeySequence());
+    }
     documento->show();
 }
 
