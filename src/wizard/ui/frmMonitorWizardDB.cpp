@@ -10,6 +10,7 @@
 #include "wizard/StatoWizard.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,16 @@ frmMonitorWizardDB::frmMonitorWizardDB(QWidget* genitore)
     }
 }
 
+void frmMonitorWizardDB::adattaRigaConteggio()
+{
+    // The 122 blanks push the count far to the right: smaller type until it shows.
+    QFont f = font();
+    const int disponibile = txtRisultato2_->contentsRect().width() - 12;
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(txtRisultato2_->text()) > disponibile)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    txtRisultato2_->setFont(f);
+}
+
 void frmMonitorWizardDB::InterrogaWizardDB(const std::vector<int>& caselleSpuntate)
 {
     show();
@@ -101,5 +112,6 @@ void frmMonitorWizardDB::InterrogaWizardDB(const std::vector<int>& caselleSpunta
     txtRisultato_->clearSelection();
     txtRisultato2_->setText(InterrogazioneWizard::rigaConteggio(int(specie.size())));
     txtRisultato2_->setCursorPosition(0);
+    adattaRigaConteggio();
     QApplication::restoreOverrideCursor();
 }

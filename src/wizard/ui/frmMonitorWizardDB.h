@@ -27,6 +27,8 @@ signals:
     void chiusuraRichiesta();
 
 private:
+    void adattaRigaConteggio();
+
     QListWidget* txtRisultato_;
     QLineEdit* txtRisultato2_;
 };

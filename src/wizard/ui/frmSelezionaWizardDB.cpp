@@ -56,15 +56,15 @@ frmSelezionaWizardDB::frmSelezionaWizardDB(QWidget* genitore)
     cartella_ = FileWizard::cartella(glb().cartellaProgramma);
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
-    file1_->setGeometry(Twips::rettangolo(240, 600, 3000, 1800));
+    file1_->setGeometry(Twips::rettangolo(180, 600, 3300, 1800));
     AspettoGeneri::riquadroGrigio(file1_);
     file1_->addItems(FileWizard::elenco(cartella_));
     connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
 
     pulsanteDisegnato(this, QStringLiteral("lblOK"), QStringLiteral("imgOK"), QStringLiteral("OK"),
-                      Twips::rettangolo(3480, 600, 1200, 420), [this] { lblOK_Click(); });
+                      Twips::rettangolo(3600, 600, 1140, 420), [this] { lblOK_Click(); });
     pulsanteDisegnato(this, QStringLiteral("lblRipristinaVelin"), QStringLiteral("imgRipristinaVelin"),
-                      QStringLiteral("Ripristina"), Twips::rettangolo(3480, 1200, 1200, 420),
+                      QStringLiteral("Ripristina"), Twips::rettangolo(3600, 1200, 1140, 420),
                       [this] { lblRipristinaVelin_Click(); });
     QLabel* chiudi = AspettoGeneri::iconaChiusura(this, QStringLiteral("Image2"), 4620, 60);
     alClic(chiudi, [this] { close(); });

@@ -187,12 +187,12 @@ frmWizardComposer::frmWizardComposer(QWidget* genitore) : QWidget(genitore, Qt::
 
     etichetta(this, QStringLiteral("lblVaiAllaDomanda"), QStringLiteral("Vai alla domanda digitata "), 240, riga2 + 60);
     txtVaiAllaDomandaNumero_ =
-        casellaDiTesto(this, QStringLiteral("txtVaiAllaDomandaNumero"), Twips::rettangolo(2280, riga2, 700, 360), true);
+        casellaDiTesto(this, QStringLiteral("txtVaiAllaDomandaNumero"), Twips::rettangolo(2640, riga2, 600, 360), true);
     connect(txtVaiAllaDomandaNumero_, &QLineEdit::returnPressed, this, [this] { VaiAllaDomanda_Click(); });
     pulsanteDisegnato(this, QStringLiteral("lblVaiAllaDomandaNumero"), QStringLiteral("imgVaiAllaDomanda"),
-                      QStringLiteral(">>| Vai alla domanda numero"), Twips::rettangolo(3120, riga2, 2880, 420),
+                      QStringLiteral(">>| Vai alla domanda numero"), Twips::rettangolo(3360, riga2, 2880, 420),
                       [this] { VaiAllaDomanda_Click(); });
-    txtNomeDelDb_ = casellaDiTesto(this, QStringLiteral("txtNomeDelDb"), Twips::rettangolo(6240, riga2, 3300, 360), false);
+    txtNomeDelDb_ = casellaDiTesto(this, QStringLiteral("txtNomeDelDb"), Twips::rettangolo(6360, riga2, 3180, 360), false);
     txtNomeDelDb_->setText(QStringLiteral("WizardDBVelin.mdb"));
 
     txtNomeDellaTabella_ = casellaDiTesto(this, QStringLiteral("txtNomeDellaTabella"), Twips::rettangolo(0, 0, 1500, 315), true);
