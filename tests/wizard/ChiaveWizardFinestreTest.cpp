@@ -2,6 +2,7 @@
 #include "WizardDiProva.h"
 
 #include "app/ui/CollegamentiWizard.h"
+#include "app/ui/frmMain.h"
 #include "base/Globali.h"
 #include "base/Impostazioni.h"
 #include "base/ui/IstanzaUnica.h"
@@ -11,7 +12,9 @@
 #include "wizard/InterrogazioneWizard.h"
 #include "wizard/ui/frmMonitorWizardDB.h"
 #include "wizard/ui/frmSelezionaWizardDB.h"
+#include "wizard/ui/frmWizardComposer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -205,4 +208,33 @@ TEST_F(ChiaveWizardFinestre, UnFileIllegibileLasciaLaChiavePrincipale)
     EXPECT_EQ(risultato(), nullptr);
     ASSERT_NE(istanzaCaricata<frmMonitor>(), nullptr);
     EXPECT_TRUE(istanzaCaricata<frmMonitor>()->isVisible());
+}
+
+TEST_F(ChiaveWizardFinestre, LaListaNascostaDellaFinestraPrincipale)
+{
+    {
+        frmMain principale;
+        EXPECT_FALSE(principale.listaFile1()->isVisibleTo(&principale)) << "hidden in this edition";
+    }
+    Impostazioni::attivaTutteLeFunzioni(true);
+    frmMain principale;
+    principale.show();
+    QListWidget* file = principale.listaFile1();
+    EXPECT_TRUE(file->isVisible());
+    ASSERT_EQ(file->count(), 1);
+    EXPECT_EQ(file->item(0)->text(), "WizardDBVelin_Gymnosoma.mdb");
+    file->setCurrentRow(0);
+    QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, file->visualItemRect(file->item(0)).center());
+    ASSERT_NE(risultato(), nullptr);
+    EXPECT_TRUE(risultato()->isVisible());
+    EXPECT_EQ(vista()->lblCar(1)->text(), "Frons - 2");
+
+    // The key command keeps the wizard key while a file is chosen.
+    principale.voce("mnuClassicView")->trigger();
+    EXPECT_EQ(vista()->lblCar(0)->text(), "Addome - 1");
+    EXPECT_TRUE(risultato()->isVisible());
+
+    principale.voce("mnuWizardComposerSpecie")->trigger();
+    EXPECT_NE(istanzaCaricata<frmWizardComposer>(), nullptr);
+    istanzaCaricata<frmWizardComposer>()->close();
 }
