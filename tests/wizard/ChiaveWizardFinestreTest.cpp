@@ -238,3 +238,17 @@ TEST_F(ChiaveWizardFinestre, LaListaNascostaDellaFinestraPrincipale)
     EXPECT_NE(istanzaCaricata<frmWizardComposer>(), nullptr);
     istanzaCaricata<frmWizardComposer>()->close();
 }
+
+TEST_F(ChiaveWizardFinestre, CaratteriGrandiPerIlWizardSulloSchermo)
+{
+    scegliDallaSelezione();
+    spunta(1);
+    ComandoDimensioneCarattereOWizard();
+    EXPECT_EQ(vista()->chk(1)->text(), "arancione      ...");
+    EXPECT_EQ(vista()->lblCar(1)->text(), "Frons - 2");
+    EXPECT_EQ(vista()->statiSpuntati(), std::vector<int>{1}) << "the ticks stay";
+    EXPECT_EQ(specie(), (QStringList{"nudifrons", "rotundatum"}));
+    ComandoDimensioneCarattereOWizard();
+    EXPECT_EQ(vista()->chk(1)->text(), "arancione");
+    glb().CarattereGrande = false;
+}

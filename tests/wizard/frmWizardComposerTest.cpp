@@ -261,3 +261,13 @@ TEST_F(Compositore, PulsantiDiManutenzione)
                            "La tabella tblDomandeChk è stata creata correttamente nel database WizardDBVelin_Phasia.mdb",
                            "Tabelle presenti nel DataBase : \ntblDomandeChk\ntblDomandona"}));
 }
+
+TEST_F(Compositore, InvioNelleCaselleDiSceltaPassaAlControlloSeguente)
+{
+    composer->activateWindow();
+    composer->cmbSpecie()->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(composer));
+    ASSERT_TRUE(composer->cmbSpecie()->hasFocus());
+    QTest::keyClick(composer->cmbSpecie(), Qt::Key_Return);
+    EXPECT_FALSE(composer->cmbSpecie()->hasFocus());
+}

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -199,6 +200,9 @@ frmWizardComposer::frmWizardComposer(QWidget* genitore) : QWidget(genitore, Qt::
     txtNomeDellaTabella_->hide();
     costruisciPulsantiNascosti();
 
+    // Enter in either box moves on to the next control, as Tab does.
+    for (QComboBox* box : {cmbGenere_, cmbSpecie_})
+        box->installEventFilter(this);
     connect(cmbGenere_, &QComboBox::activated, this, [this] { cmbGenere_LostFocus(); });
     connect(cmbSpecie_, &QComboBox::activated, this, [this] { cmbSpecie_Click(); });
 
@@ -215,6 +219,18 @@ frmWizardComposer::frmWizardComposer(QWidget* genitore) : QWidget(genitore, Qt::
         cmbSpecie_->setCurrentIndex(cmbSpecie_->findText(stato.SpecieCorrente()));
         CaricaDomanda();
     }
+}
+
+bool frmWizardComposer::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if ((oggetto == cmbGenere_ || oggetto == cmbSpecie_) && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void frmWizardComposer::costruisciPulsantiNascosti()

@@ -44,6 +44,9 @@ signals:
     // A save reached the file: whoever opened the window shows the notice.
     void salvataggioEseguito();
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void costruisciPulsantiNascosti();
     void cmbGenere_LostFocus();
