@@ -126,4 +126,27 @@ int esegui(const QString& stringaConnessione, const QString& sql)
     return righe;
 }
 
+void eseguiInTransazione(const QString& stringaConnessione, const QStringList& istruzioni)
+{
+    conDatabase(stringaConnessione, Modo::LetturaScrittura, [&](QSqlDatabase& db, const QString& file) {
+        if (!db.transaction())
+            throw ErroreDati(QStringLiteral("The database file \"%1\" could not start a change: %2")
+                                 .arg(file, db.lastError().text()),
+                             file, ErroreDati::IstruzioneRifiutata);
+        try {
+            for (const QString& sql : istruzioni)
+                eseguiTesto(db, file, sql);
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+        if (!db.commit()) {
+            const QString motivo = db.lastError().text();
+            db.rollback();
+            throw ErroreDati(QStringLiteral("The database file \"%1\" could not keep the change: %2").arg(file, motivo),
+                             file, ErroreDati::IstruzioneRifiutata);
+        }
+    });
+}
+
 }  // namespace AccessoDati

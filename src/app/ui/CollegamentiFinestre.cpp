@@ -1,5 +1,6 @@
 #include "app/ui/CollegamentiFinestre.h"
 
+#include "app/ui/CollegamentiWizard.h"
 #include "base/Collegamenti.h"
 #include "base/ui/IstanzaUnica.h"
 #include "genus/ui/frmListaGeneri.h"
@@ -42,6 +43,7 @@ void mostraOspiti(const QString& genere, const QString& specie)
 void registraCollegamenti()
 {
     CollegaFinestreChiave();
+    CollegaFinestreWizard();
     Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
     Collegamenti::impostaOspiti(mostraOspiti);
 }

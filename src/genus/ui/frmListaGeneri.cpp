@@ -6,6 +6,7 @@
 #include "base/DatabaseCampione.h"
 #include "genus/LettureGeneri.h"
 #include "base/Globali.h"
+#include "base/Impostazioni.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
@@ -148,7 +149,9 @@ frmListaGeneri::frmListaGeneri(QWidget* genitore)
     QPalette chiaro = lblInteractiveKey_->palette();
     chiaro.setColor(QPalette::WindowText, QColor(192, 192, 192));
     lblInteractiveKey_->setPalette(chiaro);
-    lblInteractiveKey_->hide();
+    lblInteractiveKey_->setCursor(Qt::PointingHandCursor);
+    // The genus's own key shows with the other switched-off features.
+    lblInteractiveKey_->setVisible(Impostazioni::tutteLeFunzioni());
     lblPdfKey_ = etichetta(this, QStringLiteral("lblPdfKey"), QStringLiteral("PDF KEY"), 9360, 360);
     grassetto(lblPdfKey_);
     lblPdfKey_->adjustSize();
