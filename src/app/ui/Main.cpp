@@ -2,7 +2,9 @@
 
 #include "base/AccessoDati.h"
 #include "base/Collegamenti.h"
+#include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/ui/CollegamentiFinestre.h"
@@ -20,6 +22,16 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
                              QStringLiteral("Global error...") + descrizione + QLatin1Char(' ')
                                  + QString::number(numero),
                              QMessageBox::Ok);
+}
+
+// A missing or unreadable main database is said once, at start, with what to do.
+void verificaDatabase(QWidget* principale)
+{
+    try {
+        AccessoDati::leggi(glb().StrConnessione, QStringLiteral("select count(*) from test"), [](const Riga&) {});
+    } catch (const ErroreDati& errore) {
+        segnalaDatabaseIlleggibile(principale, errore);
+    }
 }
 
 }  // namespace
@@ -45,6 +57,7 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
+        splash->mostraVersione();
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);
@@ -54,6 +67,7 @@ void Main()
         // Loaded now, shown by the mapping command: the first opening is immediate.
         istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
+        verificaDatabase(principale);
         splash->show();
         splash->raise();
     } catch (const ErroreDati& e) {
