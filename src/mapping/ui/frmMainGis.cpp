@@ -492,8 +492,9 @@ void frmMainGis::TreeView1_NodeClick(QTreeWidgetItem* nodo)
         Dbcocx1_->azzera();
         Dbcocx1_->aggiorna();
     }
+    // The record list is emptied when the new records are read: if they cannot
+    // be, it keeps what it had.
     List1_->clear();
-    lsvQuery_->clear();
     lblgenere_->clear();
     lblSpecie_->clear();
 
