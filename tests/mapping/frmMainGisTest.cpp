@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -350,6 +351,44 @@ TEST_F(MappaFinestra, StrumentoCoordinate)
     EXPECT_EQ(finestra->txtCoordinata()->text(), riga);
     EXPECT_EQ(QApplication::clipboard()->text(), riga);
     finestra->close();
+}
+
+TEST_F(MappaFinestra, ClicSullaMappaEZoomAttornoAlPuntatore)
+{
+    MappaGis* gis = mappa->Dbcocx1();
+    gis->impostaVista(QRectF(0, 30, 20, 20));
+    const QPoint centro(gis->width() / 2, (gis->height() - 18) / 2);
+    QSignalSpy web(mappa.get(), &frmMainGis::mappaWebRichiesta);
+    QTest::mouseClick(gis, Qt::LeftButton, {}, centro);
+    const QStringList coord = gis->stato().split(' ');
+    ASSERT_EQ(coord.size(), 3) << gis->stato().toStdString();
+    EXPECT_EQ(coord[0], "Coord:");
+    EXPECT_NEAR(coord[1].toDouble(), 10, 0.1);
+    EXPECT_NEAR(coord[2].toDouble(), 40, 0.1);
+    EXPECT_EQ(web.count(), 0);
+    mappa->stato()->impostaModoWeb(true);
+    QTest::mouseClick(gis, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(web.count(), 1);
+    EXPECT_NEAR(web[0][0].toDouble(), 10, 0.1);
+    EXPECT_NEAR(web[0][1].toDouble(), 40, 0.1);
+
+    // The wheel zooms in and the point under the pointer stays there.
+    const QPoint puntatore(centro.x() + 100, centro.y() - 50);
+    const QRectF prima = gis->vistaCorrente();
+    QWheelEvent rotella(puntatore, gis->mapToGlobal(puntatore), {}, QPoint(0, 120), Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(gis, &rotella);
+    const QRectF dopo = gis->vistaCorrente();
+    EXPECT_LT(dopo.width(), prima.width());
+    const auto sotto = [&](const QRectF& v) {
+        const double area = gis->height() - 18;
+        return QPointF(v.left() + puntatore.x() * v.width() / gis->width(), v.bottom() - puntatore.y() * v.height() / area);
+    };
+    EXPECT_NEAR(sotto(dopo).x(), sotto(prima).x(), 1e-6);
+    EXPECT_NEAR(sotto(dopo).y(), sotto(prima).y(), 1e-6);
+
+    clic(gis->findChild<QWidget*>("btnTuttaLaMappa"));
+    EXPECT_GE(gis->vistaCorrente().width(), 360);
 }
 
 TEST_F(MappaFinestra, ComandoMappaWebInviaERitornaSpento)

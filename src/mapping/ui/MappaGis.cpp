@@ -208,6 +208,8 @@ void MappaGis::keyPressEvent(QKeyEvent* evento)
 
 void MappaGis::scriviStato(const QString& testo) { lblStato_->setText(testo); }
 
+QString MappaGis::stato() const { return lblStato_->text(); }
+
 QString MappaGis::invito() const { return attesa_ ? invito_ : QString(); }
 
 std::optional<QPointF> MappaGis::chiediPunto(const QString& invito)
