@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -330,6 +331,25 @@ TEST_F(MappaFinestra, StampaSuPdfDopoLeDueRichieste)
     QTimer::singleShot(50, [&] { QTest::keyClick(gis, Qt::Key_Escape); });
     mappa->imgStampante_Click();
     EXPECT_EQ(richieste, 1);
+}
+
+TEST_F(MappaFinestra, PaginaStampataConTitoloEPunto)
+{
+    scegli("Acemya", "acuticornis");
+    QImage pagina(1123, 794, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter p(&pagina);
+    // A window of 20 x 10 degrees centred on the point: it fills the page's width.
+    mappa->disegnaPagina(p, QRectF(-1, 38.3528554, 20, 10));
+    p.end();
+    bool titolo = false;
+    for (int x = 100; x < 600 && !titolo; ++x)
+        for (int y = 20; y < 45 && !titolo; ++y)
+            titolo = pagina.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(titolo);
+    // The point at (9, 43.35): half the map's width from its left edge at 80.
+    const double scala = (1123 - 160) / 20.0;
+    EXPECT_EQ(pagina.pixelColor(int(80 + 10 * scala), int(80 + 5 * scala)), QColor(255, 0, 0));
 }
 
 TEST_F(MappaFinestra, StrumentoCoordinate)
