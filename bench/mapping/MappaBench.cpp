@@ -3,7 +3,7 @@
 // 10,000 points, and the start-up of the main window with the map window
 // loaded hidden.
 
-#include "app/ui/Main.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
 #include "base/Connessioni.h"
 #include "base/Globali.h"
@@ -128,7 +128,7 @@ void BM_AvvioConMappaCaricata(benchmark::State& stato)
         auto principale = std::make_unique<frmMain>();
         impostaFinestraPrincipale(principale.get());
         principale->show();
-        registraMappa();
+        registraCollegamenti();
         frmMainGis* mappa = istanzaUnica<frmMainGis>();
         QApplication::processEvents();
         benchmark::DoNotOptimize(mappa);

@@ -3,7 +3,7 @@
 #include "base/ui/IstanzaUnica.h"
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmGoogleMaps.h"
-#include "app/ui/Main.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
 #include "base/Collegamenti.h"
 #include "mapping/ui/frmMainGis.h"
@@ -358,7 +358,7 @@ TEST(frmMain, MappingMostraLaFinestraCaricataAllAvvio)
     p.preparaDatiPredefiniti();
     ChiudiModali modali;  // the folder has no map files: the load names the missing one
     frmMain principale;
-    registraMappa();
+    registraCollegamenti();
     frmMainGis* mappa = istanzaUnica<frmMainGis>();
     EXPECT_FALSE(mappa->isVisible());
     for (QAction* comando : {principale.voce(QStringLiteral("VelinGis")), principale.pulsante(QStringLiteral("VelinGis"))}) {

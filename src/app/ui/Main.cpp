@@ -1,10 +1,10 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
-#include "base/Collegamenti.h"
 #include "base/ui/IstanzaUnica.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -23,18 +23,9 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
 
 }  // namespace
 
-void registraMappa()
-{
-    Collegamenti::impostaMappa([] {
-        frmMainGis* mappa = istanzaUnica<frmMainGis>();
-        mappa->show();
-        mappa->raise();
-        mappa->activateWindow();
-    });
-}
-
 void Main()
 {
+    registraCollegamenti();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {
         splash->show();
@@ -48,7 +39,6 @@ void Main()
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
-        registraMappa();
         // Loaded now, shown by the mapping command: the first opening is immediate.
         istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
