@@ -364,6 +364,7 @@ TEST(frmMain, MappingMostraLaFinestraCaricataAllAvvio)
     for (QAction* comando : {principale.voce(QStringLiteral("VelinGis")), principale.pulsante(QStringLiteral("VelinGis"))}) {
         ASSERT_NE(comando, nullptr);
         comando->trigger();
+        QTest::qWait(100);
         EXPECT_EQ(istanzaCaricata<frmMainGis>(), mappa);
         EXPECT_TRUE(mappa->isVisible());
         mappa->hide();

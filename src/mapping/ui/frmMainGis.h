@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -92,6 +93,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void creaControlli();
@@ -157,6 +159,7 @@ private:
     QPushButton* btnLLUTM_;
 
     QString puntiWeb_;
+    QStringList avvisiInSospeso_;
     SceltaFile sceltaFile_;
     SceltaStampante sceltaStampante_;
 };
