@@ -26,9 +26,6 @@ using EsecuzioneChiaveWizard = std::function<void()>;
 // its species query, chart and map.
 using AperturaCorologia = std::function<void(const QString& genere, const QString& specie, bool eseguiRicerca)>;
 
-// Shows the map window (loaded at start-up, hidden until then).
-using AperturaMappa = std::function<void()>;
-
 // The browser window as the map window drives it for the web map.
 struct AperturaMappaWeb {
     // Shows the browser, with `titolo` as its caption when not empty, and
@@ -44,6 +41,9 @@ struct AperturaMappaWeb {
 
 void impostaSchedaGenere(AperturaSchedaGenere apertura, ChiusuraSchedaGenere chiusura);
 void impostaOspiti(AperturaOspiti apertura);
+// Shows the map window (loaded hidden at start-up).
+using AperturaMappa = std::function<void()>;
+
 void impostaChiaveWizard(AperturaChiaveWizard apertura, EsecuzioneChiaveWizard esecuzione = {});
 void impostaCorologia(AperturaCorologia apertura);
 void impostaMappa(AperturaMappa apertura);

@@ -7,6 +7,7 @@
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmOspiti.h"
+#include "mapping/ui/frmMainGis.h"
 
 #include <QComboBox>
 
@@ -39,6 +40,15 @@ void mostraOspiti(const QString& genere, const QString& specie)
     ospiti->raise();
 }
 
+// The map window, loaded hidden at start-up, comes forward.
+void mostraMappa()
+{
+    frmMainGis* mappa = istanzaUnica<frmMainGis>();
+    mappa->show();
+    mappa->raise();
+    mappa->activateWindow();
+}
+
 }  // namespace
 
 void registraCollegamenti()
@@ -47,5 +57,6 @@ void registraCollegamenti()
     CollegaFinestreWizard();
     Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
     Collegamenti::impostaOspiti(mostraOspiti);
+    Collegamenti::impostaMappa(mostraMappa);
     registraMappaWeb();
 }

@@ -1,7 +1,6 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
-#include "base/Collegamenti.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
@@ -36,16 +35,6 @@ void verificaDatabase(QWidget* principale)
 
 }  // namespace
 
-void registraMappa()
-{
-    Collegamenti::impostaMappa([] {
-        frmMainGis* mappa = istanzaUnica<frmMainGis>();
-        mappa->show();
-        mappa->raise();
-        mappa->activateWindow();
-    });
-}
-
 void Main()
 {
     registraCollegamenti();
@@ -63,7 +52,6 @@ void Main()
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
-        registraMappa();
         // Loaded now, shown by the mapping command: the first opening is immediate.
         istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -10,7 +11,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPainter;
 class QPrinter;
+class QRectF;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -52,6 +55,8 @@ public:
     void lsvQuery_Click();
 
     void imgStampante_Click();
+    // The printed page: the title and the map window `finestra` below it.
+    void disegnaPagina(QPainter& p, const QRectF& finestra);
     void imgSaveImage_Click();
     void imgGoogleMaps_Click();
     void imgMostraSuGoogleMaps_Click();
@@ -80,6 +85,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void creaControlli();
@@ -145,6 +151,7 @@ private:
     QPushButton* btnLLUTM_;
 
     QString puntiWeb_;
+    QStringList avvisiInSospeso_;
     SceltaFile sceltaFile_;
     SceltaStampante sceltaStampante_;
 };
