@@ -2,6 +2,7 @@
 
 #include "base/Connessioni.h"
 #include "base/DialettoJet.h"
+#include "base/FileDelMotore.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -48,11 +49,14 @@ void conDatabase(const QString& stringaConnessione, Modo modo, Lavoro lavoro)
         throw ErroreDati(QStringLiteral("The database file \"%1\" cannot be read.").arg(file), file,
                          ErroreDati::FileNonLeggibile);
 
+    const QString fileMotore = FileDelMotore::perFile(
+        file, modo == Modo::SoloLettura ? FileDelMotore::Uso::Lettura : FileDelMotore::Uso::Scrittura);
+
     const QString nome = nuovoNomeConnessione();
     std::exception_ptr errore;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-        db.setDatabaseName(file);
+        db.setDatabaseName(fileMotore);
         if (modo == Modo::SoloLettura)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         try {
@@ -112,6 +116,17 @@ int esegui(const QString& stringaConnessione, const QString& sql)
         righe = eseguiTesto(db, file, sql).numRowsAffected();
     });
     return righe;
+}
+
+QStringList tabelle(const QString& stringaConnessione)
+{
+    QStringList nomi;
+    conDatabase(stringaConnessione, Modo::SoloLettura, [&](QSqlDatabase& db, const QString& file) {
+        // The list alone does not touch the file: a damaged one shows itself here.
+        eseguiTesto(db, file, QStringLiteral("select count(*) from sqlite_master"));
+        nomi = db.tables();
+    });
+    return nomi;
 }
 
 }  // namespace AccessoDati

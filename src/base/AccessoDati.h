@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlRecord>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -51,5 +52,8 @@ void leggi(const QString& stringaConnessione, const QString& sql,
 // Runs a statement that returns no rows (the wizard files are written this way);
 // returns the number of rows it changed.
 int esegui(const QString& stringaConnessione, const QString& sql);
+
+// The names of the tables of the database, as the file spells them.
+QStringList tabelle(const QString& stringaConnessione);
 
 }  // namespace AccessoDati

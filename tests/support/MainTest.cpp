@@ -1,6 +1,8 @@
 #include "support/ProgrammaDiProva.h"
 
 #ifdef VELIN_TEST_FINESTRE
+#include "app/ui/ConversioneConAvanzamento.h"
+
 #include <QApplication>
 using Applicazione = QApplication;
 #else
@@ -19,5 +21,9 @@ int main(int argc, char* argv[])
     Applicazione applicazione(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ProgrammaDiProva::isolaImpostazioni();
+#ifdef VELIN_TEST_FINESTRE
+    // As at start-up: windows read Access files through their converted copy.
+    registraConversioneAccess();
+#endif
     return RUN_ALL_TESTS();
 }

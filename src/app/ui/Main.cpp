@@ -1,7 +1,10 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
+#include "base/Globali.h"
 #include "key/InizializzaCatalogo.h"
+#include "app/VerificaDatabase.h"
+#include "app/ui/ConversioneConAvanzamento.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -18,10 +21,21 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
                              QMessageBox::Ok);
 }
 
+// Not modal: the main window stays usable behind it.
+void segnalaProblemaDatabase(QWidget* finestra, const QString& problema)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Velin"), problema, QMessageBox::Ok, finestra);
+    box->setObjectName(QStringLiteral("msgProblemaDatabase"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 }  // namespace
 
 void Main()
 {
+    registraConversioneAccess();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {
         splash->show();
@@ -30,6 +44,7 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
+        const QString problema = VerificaDatabase::problema(glb().StrConnessione);
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);
@@ -38,6 +53,8 @@ void Main()
         splash->setFinestraPrincipale(principale);
         splash->show();
         splash->raise();
+        if (!problema.isEmpty())
+            segnalaProblemaDatabase(principale, problema);
     } catch (const ErroreDati& e) {
         mostraErroreGlobale(e.messaggio(), e.numero());
     } catch (const std::exception& e) {

@@ -1,0 +1,81 @@
+#include "base/jet/CacheJet.h"
+
+#include "base/AccessoDati.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace CacheJet {
+namespace {
+
+// Raised when the conversion changes what a copy holds, so older copies are redone.
+constexpr int VersioneCopia = 1;
+
+QString& cartellaImpostata()
+{
+    static QString c;
+    return c;
+}
+
+QString impronta(const QString& testo)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(testo.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString percorsoAssoluto(const QFileInfo& info)
+{
+    const QString canonico = info.canonicalFilePath();
+    return canonico.isEmpty() ? info.absoluteFilePath() : canonico;
+}
+
+// "<name>-<path>-" : every copy of one file, whatever its state.
+QString prefissoCopie(const QFileInfo& info)
+{
+    return info.fileName() + QLatin1Char('-') + impronta(percorsoAssoluto(info)) + QLatin1Char('-');
+}
+
+}  // namespace
+
+QString cartella()
+{
+    if (!cartellaImpostata().isEmpty())
+        return cartellaImpostata();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(QStringLiteral("Velin"));
+}
+
+void impostaCartella(const QString& c) { cartellaImpostata() = c; }
+
+QString nomeCopia(const QString& fileAccess)
+{
+    const QFileInfo info(fileAccess);
+    const QString stato = QStringLiteral("%1|%2|%3")
+                              .arg(info.size())
+                              .arg(info.lastModified().toMSecsSinceEpoch())
+                              .arg(VersioneCopia);
+    return prefissoCopie(info) + impronta(stato) + QStringLiteral(".sqlite");
+}
+
+QString copiaDi(const QString& fileAccess, const ConversioneJet::Avanzamento& avanzamento)
+{
+    const QDir dir(cartella());
+    const QString copia = dir.filePath(nomeCopia(fileAccess));
+    if (QFileInfo(copia).isFile())
+        return copia;
+    if (!QDir().mkpath(dir.path()))
+        throw ErroreDati(QStringLiteral("The Access file \"%1\" cannot be converted: the cache folder \"%2\" cannot "
+                                        "be created.")
+                             .arg(fileAccess, dir.path()),
+                         fileAccess, ErroreDati::FileNonLeggibile);
+    ConversioneJet::converti(fileAccess, copia, avanzamento);
+
+    const QString prefisso = prefissoCopie(QFileInfo(fileAccess));
+    for (const QString& vecchia : dir.entryList({QStringLiteral("*.sqlite")}, QDir::Files))
+        if (vecchia.startsWith(prefisso) && dir.filePath(vecchia) != copia)
+            QFile::remove(dir.filePath(vecchia));
+    return copia;
+}
+
+}  // namespace CacheJet
