@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace CacheJet {
@@ -18,6 +19,14 @@ QString& cartellaImpostata()
 {
     static QString c;
     return c;
+}
+
+// Copies already found in this run, by the source's path and state: a later
+// open then costs two file lookups, as little as opening an SQLite file.
+QHash<QString, QString>& copieNote()
+{
+    static QHash<QString, QString> copie;
+    return copie;
 }
 
 QString impronta(const QString& testo)
@@ -60,10 +69,20 @@ QString nomeCopia(const QString& fileAccess)
 
 QString copiaDi(const QString& fileAccess, const ConversioneJet::Avanzamento& avanzamento)
 {
+    const QFileInfo sorgente(fileAccess);
+    const QString chiave = QStringLiteral("%1|%2|%3|%4")
+                               .arg(cartella(), sorgente.absoluteFilePath())
+                               .arg(sorgente.size())
+                               .arg(sorgente.lastModified().toMSecsSinceEpoch());
+    if (const auto nota = copieNote().constFind(chiave); nota != copieNote().constEnd() && QFileInfo(*nota).isFile())
+        return *nota;
+
     const QDir dir(cartella());
     const QString copia = dir.filePath(nomeCopia(fileAccess));
-    if (QFileInfo(copia).isFile())
+    if (QFileInfo(copia).isFile()) {
+        copieNote().insert(chiave, copia);
         return copia;
+    }
     if (!QDir().mkpath(dir.path()))
         throw ErroreDati(QStringLiteral("The Access file \"%1\" cannot be converted: the cache folder \"%2\" cannot "
                                         "be created.")
@@ -75,6 +94,7 @@ QString copiaDi(const QString& fileAccess, const ConversioneJet::Avanzamento& av
     for (const QString& vecchia : dir.entryList({QStringLiteral("*.sqlite")}, QDir::Files))
         if (vecchia.startsWith(prefisso) && dir.filePath(vecchia) != copia)
             QFile::remove(dir.filePath(vecchia));
+    copieNote().insert(chiave, copia);
     return copia;
 }
 
