@@ -11,11 +11,6 @@
 
 #include <atomic>
 
-ErroreDati::ErroreDati(const QString& messaggio, const QString& file, Numero numero)
-    : std::runtime_error(messaggio.toStdString()), messaggio_(messaggio), file_(file), numero_(numero)
-{
-}
-
 QVariant Riga::valore(const QString& colonna) const { return record_.value(colonna); }
 
 QString Riga::testo(const QString& colonna) const

@@ -1,6 +1,6 @@
 #include "base/FileDelMotore.h"
 
-#include "base/AccessoDati.h"
+#include "base/ErroreDati.h"
 #include "base/FormatoDatabase.h"
 
 namespace FileDelMotore {

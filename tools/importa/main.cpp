@@ -3,7 +3,7 @@
 // Writes every table of an Access file (Jet 3, Jet 4 or ACE; .mdb, .mos, .accdb)
 // into a new SQLite file, as the program does for its cache. The Access file is
 // only read; OUT is replaced only when the whole conversion succeeded.
-#include "base/AccessoDati.h"
+#include "base/ErroreDati.h"
 #include "base/FormatoDatabase.h"
 #include "base/jet/ConversioneJet.h"
 

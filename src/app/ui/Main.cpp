@@ -4,6 +4,7 @@
 #include "base/Globali.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/VerificaDatabase.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/ConversioneConAvanzamento.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
@@ -35,6 +36,7 @@ void segnalaProblemaDatabase(QWidget* finestra, const QString& problema)
 
 void Main()
 {
+    registraCollegamenti();
     registraConversioneAccess();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {

@@ -1,6 +1,6 @@
 #include "base/jet/CacheJet.h"
 
-#include "base/AccessoDati.h"
+#include "base/ErroreDati.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "base/jet/ConversioneJet.h"
 
-#include "base/AccessoDati.h"
+#include "base/ErroreDati.h"
 #include "base/jet/LettoreJet.h"
 
 #include <QFile>

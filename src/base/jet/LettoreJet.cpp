@@ -1,6 +1,6 @@
 #include "base/jet/LettoreJet.h"
 
-#include "base/AccessoDati.h"
+#include "base/ErroreDati.h"
 
 #include <QDate>
 #include <QFile>
