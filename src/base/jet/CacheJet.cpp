@@ -46,6 +46,17 @@ QString prefissoCopie(const QFileInfo& info)
     return info.fileName() + QLatin1Char('-') + impronta(percorsoAssoluto(info)) + QLatin1Char('-');
 }
 
+// The name the copy of `fileAccess` has in its present state.
+QString nomeCopia(const QString& fileAccess)
+{
+    const QFileInfo info(fileAccess);
+    const QString stato = QStringLiteral("%1|%2|%3")
+                              .arg(info.size())
+                              .arg(info.lastModified().toMSecsSinceEpoch())
+                              .arg(VersioneCopia);
+    return prefissoCopie(info) + impronta(stato) + QStringLiteral(".sqlite");
+}
+
 }  // namespace
 
 QString cartella()
@@ -56,16 +67,6 @@ QString cartella()
 }
 
 void impostaCartella(const QString& c) { cartellaImpostata() = c; }
-
-QString nomeCopia(const QString& fileAccess)
-{
-    const QFileInfo info(fileAccess);
-    const QString stato = QStringLiteral("%1|%2|%3")
-                              .arg(info.size())
-                              .arg(info.lastModified().toMSecsSinceEpoch())
-                              .arg(VersioneCopia);
-    return prefissoCopie(info) + impronta(stato) + QStringLiteral(".sqlite");
-}
 
 QString copiaDi(const QString& fileAccess, const ConversioneJet::Avanzamento& avanzamento)
 {

@@ -15,9 +15,6 @@ QString cartella();
 // Tests keep their copies in a folder of their own; empty restores the default.
 void impostaCartella(const QString& cartella);
 
-// The name the copy of `fileAccess` has in its present state.
-QString nomeCopia(const QString& fileAccess);
-
 // The SQLite copy of `fileAccess`, converted now when missing or out of date.
 // Throws ErroreDati.
 QString copiaDi(const QString& fileAccess, const ConversioneJet::Avanzamento& avanzamento = {});
