@@ -4,6 +4,7 @@
 #include "FileAccessDiProva.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -52,6 +53,32 @@ TEST(CacheJet, UnaConversioneRifattaSoloQuandoIlFileCambia)
     EXPECT_NE(dopo, prima);
     EXPECT_FALSE(QFile::exists(prima)) << "the copy of the earlier state is removed";
     EXPECT_EQ(FileAccessDiProva::contenuto(cache.cartella()), QStringList({QFileInfo(dopo).fileName()}));
+}
+
+TEST(CacheJet, TemporaneiAbbandonatiRimossiDopoUnOra)
+{
+    RICHIEDE_FILE_ACCESS();
+    CacheDiProva cache;
+    QTemporaryDir programma;
+    const QString sorgente = programma.filePath("Velin.mos");
+    ASSERT_TRUE(QFile::copy(FileAccessDiProva::percorso("nwind.mdb"), sorgente));
+    const QString prefisso = QFileInfo(CacheJet::copiaDi(sorgente)).fileName().section('-', 0, 1) + '-';
+    const auto temporaneo = [&](const QString& nome, const QDateTime& quando) {
+        QFile f(QDir(cache.cartella()).filePath(prefisso + nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+        return f.fileName();
+    };
+    const QString abbandonato = temporaneo("0.sqlite.AbCdEf.tmp", QDateTime::currentDateTime().addSecs(-7200));
+    const QString inCorso = temporaneo("0.sqlite.GhIjKl.tmp", QDateTime::currentDateTime());
+
+    QFile f(sorgente);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    f.close();
+    CacheJet::copiaDi(sorgente);
+    EXPECT_FALSE(QFile::exists(abbandonato)) << "left by a conversion that was killed";
+    EXPECT_TRUE(QFile::exists(inCorso)) << "may be another run's conversion";
 }
 
 TEST(CacheJet, FileDiversiCopieDiverse)

@@ -91,10 +91,17 @@ QString copiaDi(const QString& fileAccess, const ConversioneJet::Avanzamento& av
                          fileAccess, ErroreDati::FileNonLeggibile);
     ConversioneJet::converti(fileAccess, copia, avanzamento);
 
+    // Earlier copies of this file go, and so do temporaries of conversions that were
+    // killed; a temporary is left alone for an hour, in case another run is writing it.
     const QString prefisso = prefissoCopie(QFileInfo(fileAccess));
-    for (const QString& vecchia : dir.entryList({QStringLiteral("*.sqlite")}, QDir::Files))
-        if (vecchia.startsWith(prefisso) && dir.filePath(vecchia) != copia)
-            QFile::remove(dir.filePath(vecchia));
+    const QDateTime unOraFa = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& vecchia : dir.entryInfoList(QDir::Files)) {
+        if (!vecchia.fileName().startsWith(prefisso) || vecchia.absoluteFilePath() == copia)
+            continue;
+        if (vecchia.suffix() == QLatin1String("sqlite")
+            || (vecchia.suffix() == QLatin1String("tmp") && vecchia.lastModified() < unOraFa))
+            QFile::remove(vecchia.absoluteFilePath());
+    }
     copieNote().insert(chiave, copia);
     return copia;
 }
