@@ -3,8 +3,6 @@
 #include "base/AccessoDati.h"
 #include "base/Connessioni.h"
 
-#include <QFileInfo>
-
 namespace VerificaDatabase {
 
 QStringList tabellePrincipali()
@@ -14,17 +12,9 @@ QStringList tabellePrincipali()
             QStringLiteral("tblAutoriTest")};
 }
 
-QString problema(const QString& stringaConnessione)
+QString tabelleMancanti(const QString& stringaConnessione)
 {
-    const QString file = Connessioni::fileDellaConnessione(stringaConnessione);
-    if (!QFileInfo(file).isFile())
-        return {};
-    QStringList presenti;
-    try {
-        presenti = AccessoDati::tabelle(stringaConnessione);
-    } catch (const ErroreDati& e) {
-        return e.messaggio();
-    }
+    const QStringList presenti = AccessoDati::tabelle(stringaConnessione);
     QStringList mancanti;
     for (const QString& tabella : tabellePrincipali())
         if (!presenti.contains(tabella, Qt::CaseInsensitive))
@@ -34,7 +24,7 @@ QString problema(const QString& stringaConnessione)
     return QStringLiteral("The database \"%1\" lacks tables the program reads: %2. The key, genus sheets, maps and "
                           "lists that need them will report errors. Put the Velin database of your installation "
                           "in the program folder.")
-        .arg(file, mancanti.join(QStringLiteral(", ")));
+        .arg(Connessioni::fileDellaConnessione(stringaConnessione), mancanti.join(QStringLiteral(", ")));
 }
 
 }  // namespace VerificaDatabase

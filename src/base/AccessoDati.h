@@ -3,8 +3,8 @@
 #include "base/ErroreDati.h"
 
 #include <QSqlRecord>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -36,6 +36,10 @@ void leggi(const QString& stringaConnessione, const QString& sql,
 // Runs a statement that returns no rows (the wizard files are written this way);
 // returns the number of rows it changed.
 int esegui(const QString& stringaConnessione, const QString& sql);
+
+// Runs the statements in order as one transaction: either all of them take
+// effect or, when one is rejected, none does and the error reaches the caller.
+void eseguiInTransazione(const QString& stringaConnessione, const QStringList& istruzioni);
 
 // The names of the tables of the database, as the file spells them.
 QStringList tabelle(const QString& stringaConnessione);

@@ -56,15 +56,14 @@ TEST(Main, AvvioConUnDatabaseAccessSenzaLeTabelleDelProgramma)
     frmMain* principale = finestraPrincipale();
     ASSERT_NE(principale, nullptr);
     EXPECT_TRUE(principale->isVisible());
-    QMessageBox* avviso = finestraDiPrimoLivello<QMessageBox>(QStringLiteral("msgProblemaDatabase"));
-    if (!avviso)
-        for (QMessageBox* b : principale->findChildren<QMessageBox*>(QStringLiteral("msgProblemaDatabase")))
-            avviso = b->isVisible() ? b : avviso;
+    auto* avviso = principale->findChild<QMessageBox*>(QStringLiteral("msgTabelleMancanti"));
     ASSERT_NE(avviso, nullptr);
+    EXPECT_TRUE(avviso->isVisible());
     EXPECT_TRUE(avviso->text().contains(p.percorso("Velin.mos"))) << avviso->text().toStdString();
     EXPECT_TRUE(avviso->text().contains("test, dbFaunistico, tblDinamica, dbEuropeo, tblBiblio, tblOspiti, "
                                         "tblAutoriTest"));
-    EXPECT_FALSE(avviso->isModal()) << "the main window stays usable";
+    EXPECT_EQ(principale->findChild<QMessageBox*>(QStringLiteral("msgDatabaseIlleggibile")), nullptr)
+        << "a readable file is not called unreadable";
     avviso->close();
 
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -2,6 +2,7 @@
 
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
+#include "base/ui/MessaggiErrore.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/VerificaDatabase.h"
 #include "app/ui/CollegamentiFinestre.h"
@@ -22,14 +23,18 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
                              QMessageBox::Ok);
 }
 
-// Not modal: the main window stays usable behind it.
-void segnalaProblemaDatabase(QWidget* finestra, const QString& problema)
+// A missing or unreadable main database, or one without the program's tables
+// (an Access file of another application), is said once, at start, with what to do.
+// An Access file is converted here, with its progress shown, the first time.
+void verificaDatabase(QWidget* principale)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Velin"), problema, QMessageBox::Ok, finestra);
-    box->setObjectName(QStringLiteral("msgProblemaDatabase"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    try {
+        const QString mancanti = VerificaDatabase::tabelleMancanti(glb().StrConnessione);
+        if (!mancanti.isEmpty())
+            avvisaSenzaAttendere(principale, mancanti, QStringLiteral("msgTabelleMancanti"));
+    } catch (const ErroreDati& errore) {
+        segnalaDatabaseIlleggibile(principale, errore);
+    }
 }
 
 }  // namespace
@@ -46,17 +51,16 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
-        const QString problema = VerificaDatabase::problema(glb().StrConnessione);
+        splash->mostraVersione();
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
         splash->setFinestraPrincipale(principale);
+        verificaDatabase(principale);
         splash->show();
         splash->raise();
-        if (!problema.isEmpty())
-            segnalaProblemaDatabase(principale, problema);
     } catch (const ErroreDati& e) {
         mostraErroreGlobale(e.messaggio(), e.numero());
     } catch (const std::exception& e) {
