@@ -16,6 +16,7 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "mapping/ui/frmLL_UTM.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,6 +219,7 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuSCHEMA", &frmMain::mnuSCHEMA_Click},
         {"mnListaGeneri", &frmMain::mnListaGeneri_Click},
         {"mnuClassicView", &frmMain::mnuClassicView_Click},
+        {"mnuCoordinate", &frmMain::mnuCoordinate_Click},
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
@@ -315,6 +317,14 @@ void frmMain::mnListaGeneri_Click()
 }
 
 void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+
+void frmMain::mnuCoordinate_Click()
+{
+    frmLL_UTM* conversione = istanzaUnica<frmLL_UTM>();
+    conversione->show();
+    conversione->raise();
+    conversione->activateWindow();
+}
 
 void frmMain::mnuFileExit_Click() { close(); }
 

@@ -60,6 +60,8 @@ private:
     void mnuSCHEMA_Click();
     void mnListaGeneri_Click();
     void mnuClassicView_Click();
+    // The coordinate conversion window, for positions typed by hand.
+    void mnuCoordinate_Click();
     void mnuFileExit_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();
