@@ -69,44 +69,44 @@ frmLL_UTM::frmLL_UTM(QWidget* genitore)
 
     auto* zFrame2 = new QGroupBox(QStringLiteral("LatLong"), this);
     zFrame2->setObjectName(QStringLiteral("zFrame2"));
-    zFrame2->setGeometry(Twips::rettangolo(120, 60, 3720, 1530));
-    txtLat_ = campo(zFrame2, "txtLat", 1260, 300, 1200);
+    zFrame2->setGeometry(Twips::rettangolo(120, 60, 3840, 1530));
+    txtLat_ = campo(zFrame2, "txtLat", 1200, 300, 1500);
     txtLat_->setText(QStringLiteral("43.53.19"));
     etichetta(zFrame2, QStringLiteral("La&titudine:"), 120, 345, txtLat_);
-    etichetta(zFrame2, QString::fromUtf8("( S80° <= Lat <= N84° )"), 1260, 630);
-    txtLng_ = campo(zFrame2, "txtLng", 1260, 1020, 1200);
+    etichetta(zFrame2, QString::fromUtf8("( S80° <= Lat <= N84° )"), 1200, 630);
+    txtLng_ = campo(zFrame2, "txtLng", 1200, 1020, 1500);
     txtLng_->setText(QStringLiteral("08.02.54"));
     etichetta(zFrame2, QStringLiteral("Lo&ngitudine:"), 120, 1065, txtLng_);
-    etichetta(zFrame2, QStringLiteral("[GG.MM.SS]"), 2550, 1065);
+    etichetta(zFrame2, QStringLiteral("[GG.MM.SS]"), 2760, 1065);
 
     cmdLLtoUTM_ = pulsanteFigura(this, "cmdLLtoUTM", ":/mapping/ll_utm.svg", QStringLiteral("LL --> UTM"));
-    cmdLLtoUTM_->setGeometry(Twips::rettangolo(4080, 660, 645, 645));
+    cmdLLtoUTM_->setGeometry(Twips::rettangolo(4110, 660, 645, 645));
     cmdUTMtoLL_ = pulsanteFigura(this, "cmdUTMtoLL", ":/mapping/utm_ll.svg", QStringLiteral("UTM --> LL"));
-    cmdUTMtoLL_->setGeometry(Twips::rettangolo(4740, 660, 645, 645));
+    cmdUTMtoLL_->setGeometry(Twips::rettangolo(4770, 660, 645, 645));
     cmdUTMtoLL_->setEnabled(false);
 
     cmbRefEll_ = new QComboBox(this);
     cmbRefEll_->setObjectName(QStringLiteral("cmbRefEll"));
-    cmbRefEll_->setGeometry(Twips::rettangolo(120, 1950, 3720, 330));
+    cmbRefEll_->setGeometry(Twips::rettangolo(120, 1950, 3840, 330));
     etichetta(this, QStringLiteral("&Ellissoide di riferimento:"), 120, 1680, cmbRefEll_);
     cmbRefEll_->addItems(modLL_UTM::NomiEllissoidi());
     cmbRefEll_->setCurrentIndex(modLL_UTM::WGS84 - 1);
 
     auto* zFrame1 = new QGroupBox(QStringLiteral("UTM"), this);
     zFrame1->setObjectName(QStringLiteral("zFrame1"));
-    zFrame1->setGeometry(Twips::rettangolo(120, 2400, 3720, 1650));
-    txtUTMNorth_ = campo(zFrame1, "txtUTMNorth", 1260, 300, 1800);
+    zFrame1->setGeometry(Twips::rettangolo(120, 2400, 3840, 1650));
+    txtUTMNorth_ = campo(zFrame1, "txtUTMNorth", 1200, 300, 1800);
     etichetta(zFrame1, QStringLiteral("N&orthing:"), 120, 345, txtUTMNorth_);
-    txtUTMEast_ = campo(zFrame1, "txtUTMEast", 1260, 750, 1800);
+    txtUTMEast_ = campo(zFrame1, "txtUTMEast", 1200, 750, 1800);
     etichetta(zFrame1, QStringLiteral("&Easting:"), 120, 795, txtUTMEast_);
-    etichetta(zFrame1, QStringLiteral("[m]"), 3150, 795);
-    txtUTMZone_ = campo(zFrame1, "txtUTMZone", 1260, 1200, 900);
+    etichetta(zFrame1, QStringLiteral("[m]"), 3090, 795);
+    txtUTMZone_ = campo(zFrame1, "txtUTMZone", 1200, 1200, 900);
     etichetta(zFrame1, QStringLiteral("&Zone:"), 120, 1245, txtUTMZone_);
     tavolozzaNormale_ = txtUTMNorth_->palette();
 
     cmdOK_ = new QPushButton(QStringLiteral(" O    K"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(Twips::rettangolo(4080, 3540, 1305, 450));
+    cmdOK_->setGeometry(Twips::rettangolo(4110, 3540, 1305, 450));
 
     for (QLineEdit* testo : {txtLat_, txtLng_})
         connect(testo, &QLineEdit::textChanged, this, [this] { aggiornaLLtoUTM(); });
