@@ -1,6 +1,9 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
+#include "base/Collegamenti.h"
+#include "base/ui/IstanzaUnica.h"
+#include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
@@ -20,6 +23,16 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
 
 }  // namespace
 
+void registraMappa()
+{
+    Collegamenti::impostaMappa([] {
+        frmMainGis* mappa = istanzaUnica<frmMainGis>();
+        mappa->show();
+        mappa->raise();
+        mappa->activateWindow();
+    });
+}
+
 void Main()
 {
     auto* splash = new frmSplash;
@@ -35,6 +48,9 @@ void Main()
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
+        registraMappa();
+        // Loaded now, shown by the mapping command: the first opening is immediate.
+        istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
         splash->show();
         splash->raise();

@@ -1,5 +1,6 @@
 #include "app/ui/frmMain.h"
 
+#include "base/Collegamenti.h"
 #include "base/Globali.h"
 #include "base/Impostazioni.h"
 #include "app/IndirizzoBrowser.h"
@@ -223,6 +224,7 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+        {"VelinGis", &frmMain::VelinGis_Click},
     };
     try {
         for (const Comando& c : comandi) {
@@ -248,6 +250,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& chiave)
             apriTerminologia();
         else if (chiave == QLatin1String("MinMaiuscolo"))
             ComandoDimensioneCarattere();
+        else if (chiave == QLatin1String("VelinGis"))
+            VelinGis_Click();
         else
             nonDisponibile(chiave);
     } catch (const std::exception& errore) {
@@ -327,6 +331,8 @@ void frmMain::mnuCoordinate_Click()
 }
 
 void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::VelinGis_Click() { Collegamenti::apriMappa(); }
 
 void frmMain::mnuEmpty_Click() { Naviga(this, Impostazioni::indirizzoSitoWeb()); }
 

@@ -63,6 +63,7 @@ private:
     // The coordinate conversion window, for positions typed by hand.
     void mnuCoordinate_Click();
     void mnuFileExit_Click();
+    void VelinGis_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();
 
