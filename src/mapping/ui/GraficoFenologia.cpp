@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QMouseEvent>
 #include <QValueAxis>
 
@@ -21,7 +22,8 @@ GraficoFenologia::GraficoFenologia(QWidget* genitore) : QChartView(genitore)
 
     auto* grafico = new QChart;
     grafico->legend()->hide();
-    grafico->setMargins(QMargins(2, 2, 2, 2));
+    grafico->setMargins(QMargins(0, 4, 4, 0));
+    grafico->layout()->setContentsMargins(0, 0, 0, 0);
     grafico->setBackgroundRoundness(0);
 
     mesi_ = new QBarSet(QString());
@@ -35,7 +37,7 @@ GraficoFenologia::GraficoFenologia(QWidget* genitore) : QChartView(genitore)
     grafico->addSeries(serie);
 
     QFont piccolo = font();
-    piccolo.setPointSizeF(7);
+    piccolo.setPointSizeF(6);
     auto* asseMesi = new QBarCategoryAxis;
     for (const char* etichetta : Fenologia::EtichetteMesi)
         asseMesi->append(QString::fromLatin1(etichetta));
