@@ -5,6 +5,7 @@
 #include "base/ui/IstanzaUnica.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -35,6 +36,7 @@ void registraMappa()
 
 void Main()
 {
+    registraCollegamenti();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {
         splash->show();

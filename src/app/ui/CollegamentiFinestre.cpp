@@ -1,0 +1,52 @@
+#include "app/ui/CollegamentiFinestre.h"
+
+#include "base/Collegamenti.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "genus/ui/frmListaGeneri.h"
+#include "key/ui/ComandiChiave.h"
+#include "key/ui/frmOspiti.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The genus sheet comes forward filled for the genus clicked in the key's list.
+void mostraSchedaGenere(const QString& genere)
+{
+    frmListaGeneri* scheda = istanzaUnica<frmListaGeneri>();
+    scheda->show();
+    scheda->cmbListaGeneri()->setCurrentText(genere);
+    scheda->RiempiDettaglio();
+    scheda->show();
+    scheda->raise();
+    scheda->activateWindow();
+}
+
+void nascondiSchedaGenere()
+{
+    if (frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>())
+        scheda->hide();
+}
+
+// The host list of the species; an open list is filled again for it.
+void mostraOspiti(const QString& genere, const QString& specie)
+{
+    glb().txtGenere = genere;
+    glb().txtSpecie = specie;
+    const bool giaAperta = istanzaCaricata<frmOspiti>() != nullptr;
+    frmOspiti* ospiti = istanzaUnica<frmOspiti>();
+    if (giaAperta)
+        ospiti->RiempiOspiti();
+    ospiti->show();
+    ospiti->raise();
+}
+
+}  // namespace
+
+void registraCollegamenti()
+{
+    CollegaFinestreChiave();
+    Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
+    Collegamenti::impostaOspiti(mostraOspiti);
+}
