@@ -6,6 +6,7 @@
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmOspiti.h"
+#include "mapping/ui/frmMainGis.h"
 
 #include <QComboBox>
 
@@ -42,6 +43,15 @@ void mostraOspiti(const QString& genere, const QString& specie)
     ospiti->raise();
 }
 
+// The map window, loaded hidden at start-up, comes forward.
+void mostraMappa()
+{
+    frmMainGis* mappa = istanzaUnica<frmMainGis>();
+    mappa->show();
+    mappa->raise();
+    mappa->activateWindow();
+}
+
 }  // namespace
 
 void registraCollegamenti()
@@ -49,4 +59,5 @@ void registraCollegamenti()
     CollegaFinestreChiave();
     Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
     Collegamenti::impostaOspiti(mostraOspiti);
+    Collegamenti::impostaMappa(mostraMappa);
 }

@@ -1,7 +1,6 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
-#include "base/Collegamenti.h"
 #include "base/ui/IstanzaUnica.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
@@ -24,16 +23,6 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
 
 }  // namespace
 
-void registraMappa()
-{
-    Collegamenti::impostaMappa([] {
-        frmMainGis* mappa = istanzaUnica<frmMainGis>();
-        mappa->show();
-        mappa->raise();
-        mappa->activateWindow();
-    });
-}
-
 void Main()
 {
     registraCollegamenti();
@@ -50,7 +39,6 @@ void Main()
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
-        registraMappa();
         // Loaded now, shown by the mapping command: the first opening is immediate.
         istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);

@@ -3,6 +3,3 @@
 // Start-up: splash, global state, main window, the map window loaded hidden.
 // Returns with the event loop still to run.
 void Main();
-
-// The mapping command's opener in the links registry.
-void registraMappa();

@@ -151,6 +151,7 @@ void MappaGis::wheelEvent(QWheelEvent* evento)
 void MappaGis::mousePressEvent(QMouseEvent* evento)
 {
     setFocus();
+    premuto_.reset();
     if (attesa_) {
         if (evento->button() == Qt::RightButton)
             terminaInvito(std::nullopt);
@@ -174,6 +175,9 @@ void MappaGis::mouseMoveEvent(QMouseEvent* evento)
         scriviStato(coordinate(qui));
     if (attesa_ && primoAngolo_)
         update();
+    // A press whose release went elsewhere (a dialog opened meanwhile) pans nothing.
+    if (premuto_ && !(evento->buttons() & Qt::LeftButton))
+        premuto_.reset();
     if (premuto_ && !attesa_) {
         const QPointF spostamento = evento->position() - *premuto_;
         if (spostamento.manhattanLength() > 3)
@@ -207,6 +211,8 @@ void MappaGis::keyPressEvent(QKeyEvent* evento)
 }
 
 void MappaGis::scriviStato(const QString& testo) { lblStato_->setText(testo); }
+
+QString MappaGis::stato() const { return lblStato_->text(); }
 
 QString MappaGis::invito() const { return attesa_ ? invito_ : QString(); }
 

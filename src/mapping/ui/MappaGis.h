@@ -48,6 +48,9 @@ public:
     // The second corner of a rectangle dragged from `primo`.
     std::optional<QPointF> chiediAngolo(const QString& invito, const QPointF& primo);
     bool invitoInCorso() const { return attesa_ != nullptr; }
+    // A text in the status line, until the pointer moves.
+    void scriviStato(const QString& testo);
+    QString stato() const;
     QString invito() const;
 
     // Draws `finestra` of the map onto `destinazione` of any device.
@@ -71,7 +74,6 @@ private:
     QRectF areaMappa() const;
     QPointF inMappa(const QPointF& pixel) const;
     void adattaProporzioni();
-    void scriviStato(const QString& testo);
     void terminaInvito(std::optional<QPointF> risultato);
 
     StratiMappa strati_;

@@ -501,8 +501,9 @@ void frmMainGis::TreeView1_NodeClick(QTreeWidgetItem* nodo)
         Dbcocx1_->azzera();
         Dbcocx1_->aggiorna();
     }
+    // The record list is emptied when the new records are read: if they cannot
+    // be, it keeps what it had.
     List1_->clear();
-    lsvQuery_->clear();
     lblgenere_->clear();
     lblSpecie_->clear();
 
@@ -672,7 +673,7 @@ void frmMainGis::imgMostraSuGoogleMaps_Click()
 
 void frmMainGis::Dbcocx1_PointEvent(double x, double y)
 {
-    Dbcocx1_->setToolTip(QStringLiteral("Coord: %1 %2").arg(x).arg(y));
+    Dbcocx1_->scriviStato(QStringLiteral("Coord: %1 %2").arg(x, 0, 'f', 6).arg(y, 0, 'f', 6));
     if (stato_->modoWeb())
         emit mappaWebRichiesta(x, y);
 }
@@ -696,25 +697,31 @@ void frmMainGis::imgStampante_Click()
                               "printing to a PDF file, and try again."));
         return;
     }
+    disegnaPagina(p, QRectF(*primo, *secondo).normalized());
+    if (!p.end())
+        avvisa(QStringLiteral("The map could not be printed: the printer did not accept the page."));
+}
+
+void frmMainGis::disegnaPagina(QPainter& p, const QRectF& finestra)
+{
     const QRect pagina = p.viewport();
-    const double unita = stampante.resolution() / 96.0;
+    // Sizes are given for a 96 dpi screen and grow with the device's resolution.
+    const double unita = p.device()->logicalDpiX() / 96.0;
     QFont carattere(QStringLiteral("Arial"));
     carattere.setPixelSize(int(20 * unita));
     p.setFont(carattere);
+    p.setPen(Qt::black);
     const QString titolo = QStringLiteral("               VELIN distribution: ") + lblgenere_->text()
                            + QLatin1Char(' ') + lblSpecie_->text();
     p.drawText(QPointF(40 * unita, 40 * unita), titolo);
 
     // The selected window keeps its proportions in the page below the title.
-    const QRectF finestra = QRectF(*primo, *secondo).normalized();
     const QRectF spazio(80 * unita, 80 * unita, pagina.width() - 160 * unita, pagina.height() - 160 * unita);
-    if (finestra.width() > 0 && finestra.height() > 0 && spazio.width() > 0 && spazio.height() > 0) {
-        const double scala = std::min(spazio.width() / finestra.width(), spazio.height() / finestra.height());
-        const QRectF destinazione(spazio.topLeft(), QSizeF(finestra.width() * scala, finestra.height() * scala));
-        Dbcocx1_->disegnaFinestra(p, finestra, destinazione, int(latoSimboloStampa * unita / 3));
-    }
-    if (!p.end())
-        avvisa(QStringLiteral("The map could not be printed: the printer did not accept the page."));
+    if (finestra.width() <= 0 || finestra.height() <= 0 || spazio.width() <= 0 || spazio.height() <= 0)
+        return;
+    const double scala = std::min(spazio.width() / finestra.width(), spazio.height() / finestra.height());
+    const QRectF destinazione(spazio.topLeft(), QSizeF(finestra.width() * scala, finestra.height() * scala));
+    Dbcocx1_->disegnaFinestra(p, finestra, destinazione, int(latoSimboloStampa * unita / 3));
 }
 
 void frmMainGis::btnStampa_Click()

@@ -10,7 +10,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPainter;
 class QPrinter;
+class QRectF;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -55,6 +57,8 @@ public:
     void DisegnaGraficoFenologia();
 
     void imgStampante_Click();
+    // The printed page: the title and the map window `finestra` below it.
+    void disegnaPagina(QPainter& p, const QRectF& finestra);
     void imgSaveImage_Click();
     void imgGoogleMaps_Click();
     void imgMostraSuGoogleMaps_Click();
