@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -94,6 +95,11 @@ TEST_F(GraficiDellaMappa, FenologiaDisegnataEAzzerata)
     grafico.DisegnaGraficoFenologia(QStringLiteral("Acemya"), QStringLiteral("rufitibia"), QString());
     grafico.AzzeraGrafico();
     EXPECT_EQ(barre(&grafico), mesi({}));
+
+    QFile::remove(programma.percorso(QStringLiteral("Velin.mos")));
+    grafico.DisegnaGraficoFenologia(QStringLiteral("Acemya"), QStringLiteral("acuticornis"), QString());
+    EXPECT_EQ(barre(&grafico), mesi({}));
+    EXPECT_TRUE(grafico.chart()->title().startsWith(QStringLiteral("Phenology not drawn: ")));
 
     QSignalSpy richieste(&grafico, &GraficoFenologia::aggiornamentoRichiesto);
     grafico.show();

@@ -2,7 +2,6 @@
 
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
-#include "base/ui/MessaggiErrore.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -62,13 +61,16 @@ void GraficoFenologia::DisegnaGraficoFenologia(const QString& genere, const QStr
     try {
         mostra(Fenologia::conteggiAnno(glb().StrConnessione, genere, specie, regione));
     } catch (const ErroreDati& errore) {
+        // Said on the chart rather than in a box: the map's record list has
+        // usually just reported the same database fault.
         AzzeraGrafico();
-        mostraErrore(this, errore);
+        chart()->setTitle(QStringLiteral("Phenology not drawn: ") + errore.messaggio());
     }
 }
 
 void GraficoFenologia::mostra(const Fenologia::ConteggiMesi& valori)
 {
+    chart()->setTitle(QString());
     valori_ = valori;
     mesi_->remove(0, mesi_->count());
     for (int valore : valori)

@@ -18,7 +18,7 @@ public:
     void AzzeraGrafico();
     // Counts and draws the events of genus and species ("all species" for the
     // whole genus), in one region when `regione` is not empty. No taxon: zero.
-    // A data error is reported and leaves the chart at zero.
+    // A data error leaves the chart at zero with the error as its title.
     void DisegnaGraficoFenologia(const QString& genere, const QString& specie, const QString& regione);
 
     Fenologia::ConteggiMesi valori() const { return valori_; }
