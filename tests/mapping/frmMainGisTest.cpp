@@ -259,6 +259,21 @@ TEST_F(MappaFinestra, FileDelloStratoMancante)
     EXPECT_FALSE(mappa->stato()->stratoAcceso(StatoMappa::MappaVettoriale));
 }
 
+TEST_F(MappaFinestra, CaricataNascostaAvvisaQuandoSiMostra)
+{
+    QFile::remove(programma.percorso("shape/wsiearth.TIF"));
+    messaggi.testi.clear();
+    frmMainGis nascosta;
+    QTest::qWait(100);
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+    EXPECT_FALSE(nascosta.stato()->stratoAcceso(StatoMappa::MappaMondo));
+    nascosta.show();
+    QTest::qWait(200);
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].contains("wsiearth.TIF"));
+    EXPECT_TRUE(nascosta.findChild<QWidget*>("imgLightOff3")->isVisible());
+}
+
 TEST_F(MappaFinestra, DatabaseGuastoLasciaLaLista)
 {
     scegli("Acemya", "acuticornis");

@@ -1,7 +1,9 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
+#include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/ui/CollegamentiFinestre.h"
@@ -21,6 +23,16 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
                              QMessageBox::Ok);
 }
 
+// A missing or unreadable main database is said once, at start, with what to do.
+void verificaDatabase(QWidget* principale)
+{
+    try {
+        AccessoDati::leggi(glb().StrConnessione, QStringLiteral("select count(*) from test"), [](const Riga&) {});
+    } catch (const ErroreDati& errore) {
+        segnalaDatabaseIlleggibile(principale, errore);
+    }
+}
+
 }  // namespace
 
 void Main()
@@ -34,6 +46,7 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
+        splash->mostraVersione();
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);
@@ -42,6 +55,7 @@ void Main()
         // Loaded now, shown by the mapping command: the first opening is immediate.
         istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
+        verificaDatabase(principale);
         splash->show();
         splash->raise();
     } catch (const ErroreDati& e) {

@@ -36,7 +36,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -835,7 +838,23 @@ void frmMainGis::cmdChecked_Click()
 
 void frmMainGis::avvisa(const QString& testo)
 {
-    QMessageBox::warning(isVisible() ? this : nullptr, QStringLiteral("Velin"), testo, QMessageBox::Ok);
+    // Loaded hidden at start-up, the window tells what failed when it is first shown.
+    if (!isVisible()) {
+        avvisiInSospeso_ << testo;
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Velin"), testo, QMessageBox::Ok);
+}
+
+void frmMainGis::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!avvisiInSospeso_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            const QStringList avvisi = std::exchange(avvisiInSospeso_, {});
+            if (!avvisi.isEmpty())
+                avvisa(avvisi.join(QLatin1Char('\n')));
+        });
 }
 
 void frmMainGis::hideEvent(QHideEvent* evento)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -95,6 +96,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void creaControlli();
@@ -160,6 +162,7 @@ private:
     QPushButton* btnLLUTM_;
 
     QString puntiWeb_;
+    QStringList avvisiInSospeso_;
     SceltaFile sceltaFile_;
     SceltaStampante sceltaStampante_;
 };
