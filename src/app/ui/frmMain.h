@@ -67,6 +67,8 @@ private:
     void mnuClassicView_Click();
     void mnuListeParziali_Click();
     void mnuRicercheBibliografiche_Click();
+    // The coordinate conversion window, for positions typed by hand.
+    void mnuCoordinate_Click();
     void mnuFileExit_Click();
     void VelinGis_Click();
     void mnuEmpty_Click();
