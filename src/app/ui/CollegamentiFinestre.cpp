@@ -7,6 +7,7 @@
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmOspiti.h"
+#include "mapping/ui/frmLL_UTM.h"
 #include "mapping/ui/frmMainGis.h"
 
 #include <QComboBox>
@@ -49,6 +50,16 @@ void mostraMappa()
     mappa->activateWindow();
 }
 
+// The coordinate conversion window, from the map window's hidden button as
+// from the main window's menu.
+void mostraConversione()
+{
+    frmLL_UTM* conversione = istanzaUnica<frmLL_UTM>();
+    conversione->show();
+    conversione->raise();
+    conversione->activateWindow();
+}
+
 }  // namespace
 
 void registraCollegamenti()
@@ -58,5 +69,8 @@ void registraCollegamenti()
     Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
     Collegamenti::impostaOspiti(mostraOspiti);
     Collegamenti::impostaMappa(mostraMappa);
+    allaCreazione<frmMainGis>() = [](frmMainGis* mappa) {
+        QObject::connect(mappa, &frmMainGis::conversioneRichiesta, mappa, mostraConversione);
+    };
     registraMappaWeb();
 }
