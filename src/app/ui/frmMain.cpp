@@ -12,6 +12,7 @@
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmDocument.h"
 #include "app/ui/frmGoogleMaps.h"
+#include "genus/ui/frmFotoViewer.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
@@ -221,6 +222,7 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+        {"mnuFotoViewer", &frmMain::mnuFotoViewer_Click},
     };
     try {
         for (const Comando& c : comandi) {
@@ -315,6 +317,13 @@ void frmMain::mnListaGeneri_Click()
 }
 
 void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+
+void frmMain::mnuFotoViewer_Click()
+{
+    frmFotoViewer* viewer = istanzaUnica<frmFotoViewer>();
+    viewer->show();
+    viewer->raise();
+}
 
 void frmMain::mnuFileExit_Click() { close(); }
 

@@ -60,6 +60,7 @@ private:
     void mnuSCHEMA_Click();
     void mnListaGeneri_Click();
     void mnuClassicView_Click();
+    void mnuFotoViewer_Click();
     void mnuFileExit_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();
