@@ -18,6 +18,12 @@ AperturaCorologia& corologia()
     return apertura;
 }
 
+AperturaMappa& mappa()
+{
+    static AperturaMappa apertura;
+    return apertura;
+}
+
 // The entry of `cartella` named `nome` without regard to case.
 QString voceSenzaMaiuscole(const QDir& cartella, const QString& nome)
 {
@@ -33,6 +39,7 @@ QString voceSenzaMaiuscole(const QDir& cartella, const QString& nome)
 
 void impostaChiaveWizard(AperturaChiaveWizard apertura) { chiaveWizard() = std::move(apertura); }
 void impostaCorologia(AperturaCorologia apertura) { corologia() = std::move(apertura); }
+void impostaMappa(AperturaMappa apertura) { mappa() = std::move(apertura); }
 
 void apriChiaveWizard()
 {
@@ -44,6 +51,12 @@ void apriCorologia(const QString& genere, const QString& specie, bool eseguiRice
 {
     if (corologia())
         corologia()(genere, specie, eseguiRicerca);
+}
+
+void apriMappa()
+{
+    if (mappa())
+        mappa()();
 }
 
 QString fileChiaveWizard(const QString& cartellaProgramma, const QString& genere)

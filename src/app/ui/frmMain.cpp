@@ -12,6 +12,8 @@
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmDocument.h"
 #include "app/ui/frmGoogleMaps.h"
+#include "app/ui/FinestraCorologia.h"
+#include "records/ui/FrmDBFaunistico.h"
 #include "genus/ui/frmFotoViewer.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
@@ -223,6 +225,7 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
         {"mnuFotoViewer", &frmMain::mnuFotoViewer_Click},
+        {"mnuDBFanunistico", &frmMain::mnuDBFanunistico_Click},
     };
     try {
         for (const Comando& c : comandi) {
@@ -317,6 +320,13 @@ void frmMain::mnListaGeneri_Click()
 }
 
 void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+
+void frmMain::mnuDBFanunistico_Click()
+{
+    FrmDBFaunistico* corologia = finestraCorologia();
+    corologia->show();
+    corologia->raise();
+}
 
 void frmMain::mnuFotoViewer_Click()
 {

@@ -61,6 +61,7 @@ private:
     void mnListaGeneri_Click();
     void mnuClassicView_Click();
     void mnuFotoViewer_Click();
+    void mnuDBFanunistico_Click();
     void mnuFileExit_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();

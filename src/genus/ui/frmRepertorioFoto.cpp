@@ -2,6 +2,7 @@
 
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
+#include "base/Impostazioni.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
@@ -120,7 +121,8 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
     lstListaFoto_->move(Twips::px(120), Twips::px(6960));
     lstListaFoto_->hide();
 
-    // The links to the host list and to the chorology window are switched off in this edition.
+    // The links to the host list and to the chorology window are switched off in
+    // this edition; the chorology links show with every feature switched on.
     btnOspiti_ = pulsante(this, QStringLiteral("btnOspiti"), QStringLiteral("Ospiti"),
                           Twips::rettangolo(3960, 7200, 1935, 255));
     btnOspiti_->hide();
@@ -129,10 +131,10 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
     lblOspiti_->hide();
     btnFenologia_ = pulsante(this, QStringLiteral("btnFenologia"), QStringLiteral("phenology & map of records"),
                              Twips::rettangolo(4680, 6600, 2295, 255));
-    btnFenologia_->hide();
+    btnFenologia_->setVisible(Impostazioni::tutteLeFunzioni());
     lblFenologia_ = collegamento(this, QStringLiteral("lblFenologia"), QStringLiteral("FENOLOGIA"),
                                  Twips::rettangolo(6720, 8880, 1215, 255));
-    lblFenologia_->hide();
+    lblFenologia_->setVisible(Impostazioni::tutteLeFunzioni());
 
     connect(cmdAVANTI_, &QPushButton::clicked, this, [this] { cmdAVANTI_Click(); });
     connect(cdmINDIETRO_, &QPushButton::clicked, this, [this] { cdmINDIETRO_Click(); });
