@@ -326,6 +326,7 @@ void frmMain::mnuDBFanunistico_Click()
     FrmDBFaunistico* corologia = finestraCorologia();
     corologia->show();
     corologia->raise();
+    corologia->activateWindow();
 }
 
 void frmMain::mnuFotoViewer_Click()
@@ -333,6 +334,7 @@ void frmMain::mnuFotoViewer_Click()
     frmFotoViewer* viewer = istanzaUnica<frmFotoViewer>();
     viewer->show();
     viewer->raise();
+    viewer->activateWindow();
 }
 
 void frmMain::mnuFileExit_Click() { close(); }

@@ -59,10 +59,19 @@ frmFotoViewer::frmFotoViewer(QWidget* genitore) : QWidget(genitore, Qt::Tool)
     Label1_->setGeometry(Twips::rettangolo(2360, 8790, 495, 255));
     AspettoGeneri::grassetto(Label1_);
     testoGrigioChiaro(Label1_);
+    Label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A wider substitute of the designed font grows the caption to the left, never into the box.
+    const int spazio = Label1_->fontMetrics().horizontalAdvance(Label1_->text()) + 4;
+    if (spazio > Label1_->width())
+        Label1_->setGeometry(Label1_->geometry().right() + 1 - spazio, Label1_->y(), spazio, Label1_->height());
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(Twips::rettangolo(2880, 8760, 375, 285));
     Text1_->setAlignment(Qt::AlignRight);
+    // Room for a three-digit figure even where the font runs wider than the designed one.
+    const int cifre = Text1_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 10;
+    if (cifre > Text1_->width())
+        Text1_->resize(cifre, Text1_->height());
     btnOK_ = pulsante(this, QStringLiteral("btnOK"), QStringLiteral("Visualizza"), Twips::rettangolo(3720, 8790, 975, 255));
     // The name ends where the stepping buttons begin, so they never cover it.
     lblNomeFoto_ = new QLabel(this);
@@ -71,6 +80,8 @@ frmFotoViewer::frmFotoViewer(QWidget* genitore) : QWidget(genitore, Qt::Tool)
     testoGrigioChiaro(lblNomeFoto_);
     btnDietro_ = pulsante(this, QStringLiteral("btnDietro"), QStringLiteral("<<"), Twips::rettangolo(9360, 8790, 735, 255));
     btnAvanti_ = pulsante(this, QStringLiteral("btnAvanti"), QStringLiteral(">>"), Twips::rettangolo(10080, 8790, 735, 255));
+
+    Text1_->setFocus();
 
     connect(btnOK_, &QPushButton::clicked, this, [this] { btnOK_Click(); });
     connect(Text1_, &QLineEdit::returnPressed, this, [this] { btnOK_Click(); });
@@ -92,7 +103,7 @@ void frmFotoViewer::MostraFigura(int numero)
     QPixmap foto;
     if (!foto.load(QDir(glb().CartellaImmagini).filePath(*file))) {
         mostraSegnaposto();
-        scriviNomeFoto(QStringLiteral("Fig. %1: \"%2\" is missing from the picture folder").arg(numero).arg(*file));
+        scriviNomeFoto(QStringLiteral("missing: %1").arg(*file));
         return;
     }
     Image1_->setPixmap(foto);
@@ -117,7 +128,7 @@ std::optional<int> frmFotoViewer::numeroScritto()
         return std::nullopt;
     const std::optional<int> numero = FigureFoto::numeroFigura(Text1_->text());
     if (!numero)
-        scriviNomeFoto(QStringLiteral("\"%1\" is not a figure number: type a whole number from 1 to %2")
+        scriviNomeFoto(QStringLiteral("\"%1\" is not a figure number (1 to %2)")
                            .arg(Text1_->text())
                            .arg(FigureFoto::NumeroFigure));
     return numero;

@@ -98,13 +98,13 @@ FrmDBFaunistico::FrmDBFaunistico(QWidget* genitore) : QWidget(genitore, Qt::Wind
 
     Label6_ = etichetta(this, QStringLiteral("Label6"), QStringLiteral("Database Faunistico"), QRect(8, 6, 300, 22));
     AspettoGeneri::grassetto(Label6_, 12);
-    etichetta(this, QStringLiteral("lblGenere"), QStringLiteral("Genere"), QRect(8, 34, 150, 16));
-    cmbGenere_ = casella(this, QStringLiteral("cmbGenere"), QRect(8, 50, 150, 22));
-    etichetta(this, QStringLiteral("lblSpecie"), QStringLiteral("Specie"), QRect(166, 34, 150, 16));
-    cmbSpecie_ = casella(this, QStringLiteral("cmbSpecie"), QRect(166, 50, 150, 22));
-    etichetta(this, QStringLiteral("lblRegione"), QStringLiteral("Regione"), QRect(324, 34, 150, 16));
-    cmbRegione_ = casella(this, QStringLiteral("cmbRegione"), QRect(324, 50, 150, 22));
-    imgSend_ = etichetta(this, QStringLiteral("imgSend"), QString(), QRect(482, 51, 20, 20));
+    etichetta(this, QStringLiteral("lblGenere"), QStringLiteral("Genere"), QRect(8, 34, 140, 16));
+    cmbGenere_ = casella(this, QStringLiteral("cmbGenere"), QRect(8, 50, 140, 22));
+    etichetta(this, QStringLiteral("lblSpecie"), QStringLiteral("Specie"), QRect(156, 34, 140, 16));
+    cmbSpecie_ = casella(this, QStringLiteral("cmbSpecie"), QRect(156, 50, 140, 22));
+    etichetta(this, QStringLiteral("lblRegione"), QStringLiteral("Regione"), QRect(304, 34, 140, 16));
+    cmbRegione_ = casella(this, QStringLiteral("cmbRegione"), QRect(304, 50, 140, 22));
+    imgSend_ = etichetta(this, QStringLiteral("imgSend"), QString(), QRect(452, 51, 20, 20));
     imgSend_->setPixmap(QIcon(QStringLiteral(":/records/invia.svg")).pixmap(20, 20));
     imgSend_->setCursor(Qt::PointingHandCursor);
     imgSend_->setToolTip(QStringLiteral("Genere, specie e regione"));

@@ -16,6 +16,7 @@
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DInputHandler>
 #include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QBar3DSeries>
 #include <QtDataVisualization/QCategory3DAxis>
 #include <QtDataVisualization/QSurface3DSeries>
@@ -23,6 +24,7 @@
 #include <QtDataVisualization/QValue3DAxisFormatter>
 
 #include <algorithm>
+#include <cmath>
 
 // Left drag with CTRL held turns the chart, when turning is allowed; the wheel zooms.
 class RotazioneCtrl : public Q3DInputHandler {
@@ -81,12 +83,42 @@ private:
     QStringList etichette_;
 };
 
+// Labels large enough to read and a view from the front, a little above.
+void preparaVista(QAbstract3DGraph* grafico)
+{
+    grafico->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    QFont carattere = grafico->activeTheme()->font();
+    carattere.setPointSize(40);
+    grafico->activeTheme()->setFont(carattere);
+    Q3DCamera* camera = grafico->scene()->activeCamera();
+    camera->setCameraPosition(-20, 20, 105);
+}
+
 double massimo(const QList<double>& valori)
 {
     double m = 1;
     for (double v : valori)
         m = std::max(m, v);
     return m;
+}
+
+// The top of the value scale: the maximum rounded up to 1, 2 or 5 times a power of ten.
+double fondoScala(const QList<double>& valori)
+{
+    const double m = massimo(valori);
+    const double potenza = std::pow(10.0, std::floor(std::log10(m)));
+    for (double passo : {1.0, 2.0, 5.0, 10.0}) {
+        if (passo * potenza >= m)
+            return passo * potenza;
+    }
+    return 10 * potenza;
+}
+
+void scalaValori(QValue3DAxis* asse, const QList<double>& valori)
+{
+    asse->setRange(0, float(fondoScala(valori)));
+    asse->setSegmentCount(5);
+    asse->setLabelFormat(QStringLiteral("%g"));
 }
 
 }  // namespace
@@ -173,8 +205,13 @@ void GraficoMesiCorologia::disegna2D()
     } else {
         auto* asse = new QBarCategoryAxis;
         asse->append(etichette_);
+        // Twelve month names side by side without being cut short.
+        QFont piccolo = asse->labelsFont();
+        piccolo.setPointSizeF(7);
+        asse->setLabelsFont(piccolo);
         auto* asseValori = new QValueAxis;
         asseValori->setRange(0, massimo(valori_));
+        asseValori->applyNiceNumbers();
         asseValori->setLabelFormat(QStringLiteral("%g"));
         QAbstractSeries* serie = nullptr;
         if (tipo_ == TipoGrafico::Barre2D) {
@@ -219,7 +256,7 @@ void GraficoMesiCorologia::creaGrafici3D()
         return;
     }
     barre3D_ = new Q3DBars;
-    barre3D_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    preparaVista(barre3D_);
     barre3D_->addSeries(new QBar3DSeries);
     rotazioneBarre_ = new RotazioneCtrl(barre3D_);
     barre3D_->setActiveInputHandler(rotazioneBarre_);
@@ -228,7 +265,7 @@ void GraficoMesiCorologia::creaGrafici3D()
     addWidget(contenitoreBarre_);
 
     superficie3D_ = new Q3DSurface;
-    superficie3D_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    preparaVista(superficie3D_);
     auto* serie = new QSurface3DSeries;
     serie->setFlatShadingEnabled(true);
     serie->setBaseColor(QColor(70, 130, 180));
@@ -250,21 +287,27 @@ void GraficoMesiCorologia::disegnaBarre3D()
     for (double v : valori_)
         riga->append(QBarDataItem(float(v)));
     serie->dataProxy()->resetArray(new QBarDataArray{riga}, {QStringLiteral("Record")}, etichette_);
-    barre3D_->valueAxis()->setRange(0, float(massimo(valori_)));
+    scalaValori(barre3D_->valueAxis(), valori_);
 }
 
-// Two rows of the twelve values side by side: a ribbon that stands for the
-// area, the line (its wireframe) or both together.
+// The twelve values as a ribbon with some depth: its wireframe stands for the
+// line; for the area a front wall from zero up to the values is added, filled
+// alone or together with the wireframe for the combination.
 void GraficoMesiCorologia::disegnaSuperficie3D()
 {
     QSurface3DSeries* serie = superficie3D_->seriesList().constFirst();
     auto* dati = new QSurfaceDataArray;
-    for (float z : {0.0f, 1.0f}) {
-        auto* riga = new QSurfaceDataRow;
+    const bool parete = tipo_ != TipoGrafico::Linea3D;
+    auto riga = [this](float z, bool aZero) {
+        auto* r = new QSurfaceDataRow;
         for (int i = 0; i < valori_.size(); ++i)
-            riga->append(QSurfaceDataItem(QVector3D(float(i), float(valori_[i]), z)));
-        dati->append(riga);
-    }
+            r->append(QSurfaceDataItem(QVector3D(float(i), aZero ? 0.0f : float(valori_[i]), z)));
+        return r;
+    };
+    if (parete)
+        dati->append(riga(0.0f, true));
+    dati->append(riga(parete ? 0.01f : 0.0f, false));
+    dati->append(riga(1.0f, false));
     serie->dataProxy()->resetArray(dati);
     serie->setDrawMode(tipo_ == TipoGrafico::Area3D    ? QSurface3DSeries::DrawSurface
                        : tipo_ == TipoGrafico::Linea3D ? QSurface3DSeries::DrawWireframe
@@ -274,5 +317,5 @@ void GraficoMesiCorologia::disegnaSuperficie3D()
     mesi->setRange(0, float(ultimo));
     mesi->setSegmentCount(ultimo);
     mesi->setFormatter(new EtichetteMesi(etichette_));
-    superficie3D_->axisY()->setRange(0, float(massimo(valori_)));
+    scalaValori(superficie3D_->axisY(), valori_);
 }

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct Colonna {
@@ -75,8 +77,6 @@ void frmListaDbFaunistico::preparaGriglia()
         MSFlexGrid1_->setColumnWidth(i, Twips::px(Colonne[i].larghezza));
 }
 
-void frmListaDbFaunistico::svuotaGriglia() { MSFlexGrid1_->setRowCount(0); }
-
 void frmListaDbFaunistico::mostraRecord(const QList<Corologia::RecordElenco>& elenco)
 {
     MSFlexGrid1_->setRowCount(int(elenco.size()));
@@ -87,6 +87,11 @@ void frmListaDbFaunistico::mostraRecord(const QList<Corologia::RecordElenco>& el
         MSFlexGrid1_->setItem(riga, 0, prog);
         for (int c = 0; c < record.celle.size(); ++c)
             MSFlexGrid1_->setItem(riga, c + 1, new QTableWidgetItem(record.celle[c]));
+    }
+    // A column never narrower than its texts where the font runs wider than the designed one.
+    for (int c = 1; c < int(std::size(Colonne)); ++c) {
+        MSFlexGrid1_->resizeColumnToContents(c);
+        MSFlexGrid1_->setColumnWidth(c, std::max(Twips::px(Colonne[c].larghezza), MSFlexGrid1_->columnWidth(c)));
     }
 }
 

@@ -20,7 +20,6 @@ public:
 
     // Headings and widths of the eleven columns, no records.
     void preparaGriglia();
-    void svuotaGriglia();
     // One row per record in order, "Prog." 1, 2, 3, ...
     void mostraRecord(const QList<Corologia::RecordElenco>& elenco);
     void mostraDettaglio(const QStringList& righe);
