@@ -6,22 +6,27 @@
 namespace Collegamenti {
 namespace {
 
-AperturaChiaveWizard& chiaveWizard()
+// Every opener registered by the roof; an empty one does nothing.
+struct Aperture {
+    AperturaSchedaGenere schedaGenere;
+    ChiusuraSchedaGenere chiusuraSchedaGenere;
+    AperturaOspiti ospiti;
+    AperturaChiaveWizard chiaveWizard;
+    AperturaCorologia corologia;
+    AperturaMappa mappa;
+};
+
+Aperture& aperture()
 {
-    static AperturaChiaveWizard apertura;
-    return apertura;
+    static Aperture registrate;
+    return registrate;
 }
 
-AperturaCorologia& corologia()
+template <typename Apertura, typename... Argomenti>
+void chiama(const Apertura& apertura, const Argomenti&... argomenti)
 {
-    static AperturaCorologia apertura;
-    return apertura;
-}
-
-AperturaMappa& mappa()
-{
-    static AperturaMappa apertura;
-    return apertura;
+    if (apertura)
+        apertura(argomenti...);
 }
 
 // The entry of `cartella` named `nome` without regard to case.
@@ -37,27 +42,25 @@ QString voceSenzaMaiuscole(const QDir& cartella, const QString& nome)
 
 }  // namespace
 
-void impostaChiaveWizard(AperturaChiaveWizard apertura) { chiaveWizard() = std::move(apertura); }
-void impostaCorologia(AperturaCorologia apertura) { corologia() = std::move(apertura); }
-void impostaMappa(AperturaMappa apertura) { mappa() = std::move(apertura); }
-
-void apriChiaveWizard()
+void impostaSchedaGenere(AperturaSchedaGenere apertura, ChiusuraSchedaGenere chiusura)
 {
-    if (chiaveWizard())
-        chiaveWizard()();
+    aperture().schedaGenere = std::move(apertura);
+    aperture().chiusuraSchedaGenere = std::move(chiusura);
 }
+void impostaOspiti(AperturaOspiti apertura) { aperture().ospiti = std::move(apertura); }
+void impostaChiaveWizard(AperturaChiaveWizard apertura) { aperture().chiaveWizard = std::move(apertura); }
+void impostaCorologia(AperturaCorologia apertura) { aperture().corologia = std::move(apertura); }
+void impostaMappa(AperturaMappa apertura) { aperture().mappa = std::move(apertura); }
 
+void apriSchedaGenere(const QString& genere) { chiama(aperture().schedaGenere, genere); }
+void nascondiSchedaGenere() { chiama(aperture().chiusuraSchedaGenere); }
+void apriOspiti(const QString& genere, const QString& specie) { chiama(aperture().ospiti, genere, specie); }
+void apriChiaveWizard() { chiama(aperture().chiaveWizard); }
 void apriCorologia(const QString& genere, const QString& specie, bool eseguiRicerca)
 {
-    if (corologia())
-        corologia()(genere, specie, eseguiRicerca);
+    chiama(aperture().corologia, genere, specie, eseguiRicerca);
 }
-
-void apriMappa()
-{
-    if (mappa())
-        mappa()();
-}
+void apriMappa() { chiama(aperture().mappa); }
 
 QString fileChiaveWizard(const QString& cartellaProgramma, const QString& genere)
 {

@@ -4,10 +4,17 @@
 
 #include <functional>
 
-// Windows of other subsystems that a window opens: the wizard key of a genus,
-// the chorology window of a species and the map window. The roof registers
-// each opener at start-up; until then the links do nothing.
+// The links registry: windows of one subsystem open windows of another through
+// these links, never by including them. The roof registers every opener at
+// start-up; until then a link does nothing.
 namespace Collegamenti {
+
+// The genus sheet filled for a genus (the key's result list opens it).
+using AperturaSchedaGenere = std::function<void(const QString& genere)>;
+// Hides the genus sheet if it is loaded (the result monitor's first showing).
+using ChiusuraSchedaGenere = std::function<void()>;
+// The host list of one species (the photo repertoire opens it).
+using AperturaOspiti = std::function<void(const QString& genere, const QString& specie)>;
 
 // Shows the wizard result monitor, lays the characters view out again from
 // the wizard database in the main window's txtWizardDB and runs the wizard key.
@@ -15,14 +22,18 @@ using AperturaChiaveWizard = std::function<void()>;
 // Opens the chorology window on genus and species; `eseguiRicerca` also runs
 // its species query, chart and map.
 using AperturaCorologia = std::function<void(const QString& genere, const QString& specie, bool eseguiRicerca)>;
-
-// Shows the map window.
+// Shows the map window (the chorology window's "VelinGis").
 using AperturaMappa = std::function<void()>;
 
+void impostaSchedaGenere(AperturaSchedaGenere apertura, ChiusuraSchedaGenere chiusura);
+void impostaOspiti(AperturaOspiti apertura);
 void impostaChiaveWizard(AperturaChiaveWizard apertura);
 void impostaCorologia(AperturaCorologia apertura);
 void impostaMappa(AperturaMappa apertura);
 
+void apriSchedaGenere(const QString& genere);
+void nascondiSchedaGenere();
+void apriOspiti(const QString& genere, const QString& specie);
 void apriChiaveWizard();
 void apriCorologia(const QString& genere, const QString& specie, bool eseguiRicerca);
 void apriMappa();

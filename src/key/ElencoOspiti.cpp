@@ -1,5 +1,6 @@
 #include "key/ElencoOspiti.h"
 
+#include "base/AccessoDati.h"
 #include "base/TestoSql.h"
 
 namespace ElencoOspiti {
@@ -19,6 +20,16 @@ QString voce(const QString& famiglia, const QString& ospite, const QString& rife
 QString titolo(const QString& genere, const QString& specie)
 {
     return QStringLiteral("Ospiti di ") + genere + QLatin1Char(' ') + specie;
+}
+
+QStringList leggi(const QString& stringaConnessione, const QString& genere, const QString& specie)
+{
+    QStringList voci;
+    AccessoDati::leggi(stringaConnessione, sql(genere, specie), [&](const Riga& r) {
+        voci << voce(r.testo(QStringLiteral("Famiglia")), r.testo(QStringLiteral("Ospite")),
+                     r.testo(QStringLiteral("RifBibl")));
+    });
+    return voci;
 }
 
 }  // namespace ElencoOspiti

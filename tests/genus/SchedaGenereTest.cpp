@@ -54,6 +54,7 @@ TEST(SchedaGenere, UnClicSullaRigaConsegnaGenereESpecie)
          "abcdefghijklmnopqrstuvw"},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga.toStdString());
         const ParteRiga parte = parteRiga(c.riga);
         EXPECT_EQ(parte.genere.size(), 22);
         EXPECT_EQ(parte.specie.size(), 25);

@@ -52,8 +52,10 @@ TEST(ChiaveSql, TestiInviatiAlDatabase)
                 "'%i%')) And (([subfam] like '%o%')) order by genere"},
         {{}, FiltroOspiti::frammento(gruppi({}), false), " ", Base + " And(([ospiti] = '-') )  order by genere"},
     };
-    for (const Caso& c : casi)
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.atteso.toStdString());
         EXPECT_EQ(ChiaveSql::sql(c.stati, c.ospiti, c.sottofamiglia), c.atteso);
+    }
 }
 
 TEST(ChiaveSql, OgniCarattereToccatoHaLaSuaAnd)

@@ -1,5 +1,7 @@
+#include "app/ui/CollegamentiFinestre.h"
 #include "base/Collegamenti.h"
 #include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
 #include "records/ui/CartinaItalia.h"
 #include "records/ui/FrmDBFaunistico.h"
 #include "records/ui/GraficoMesiCorologia.h"
@@ -72,7 +74,7 @@ protected:
     void TearDown() override
     {
         finestra.reset();
-        Collegamenti::impostaMappa({});
+        registraCollegamenti();
     }
 
     void scrivi(QComboBox* casella, const QString& testo)
@@ -282,4 +284,19 @@ TEST_F(Corologia, AperturaDalRepertorioFotografico)
     finestra->apriTaxon("Tachina", "magnicornis", true);
     EXPECT_EQ(finestra->lblElementiTrovati()->text(), "terminal taxa:7");
     EXPECT_EQ(mesi(), QList<double>({0, 0, 0, 0, 4, 0, 0, 3, 0, 0, 0, 0}));
+}
+
+// The repertoire's link, as the program wires it: the one chorology window, filled for the species.
+TEST_F(Corologia, IlCollegamentoDelRepertorioApreLaFinestraUnica)
+{
+    Collegamenti::apriCorologia("Tachina", "fera", true);
+    FrmDBFaunistico* unica = istanzaCaricata<FrmDBFaunistico>();
+    ASSERT_NE(unica, nullptr);
+    EXPECT_TRUE(unica->isVisible());
+    EXPECT_EQ(unica->cmbGenere()->currentText(), "Tachina");
+    EXPECT_EQ(unica->lblElementiTrovati()->text(), "terminal taxa:128");
+    Collegamenti::apriCorologia("Tachina", "magnicornis", false);
+    EXPECT_EQ(istanzaCaricata<FrmDBFaunistico>(), unica);
+    EXPECT_EQ(unica->cmbSpecie()->currentText(), "magnicornis");
+    delete unica;
 }

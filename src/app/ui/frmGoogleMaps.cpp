@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QWindow>
 #include <QWebEngineView>
 
 namespace {
@@ -21,8 +22,10 @@ const QSize dimensioneInterna(Twips::px(10335), Twips::px(7080 + 375));
 
 }  // namespace
 
-frmGoogleMaps::frmGoogleMaps(QWidget* genitore) : QWidget(genitore, bordoFissoStrumento)
+frmGoogleMaps::frmGoogleMaps(QWidget* genitore) : QWidget(nullptr, bordoFissoStrumento), proprietario_(genitore)
 {
+    if (genitore)
+        connect(genitore, &QObject::destroyed, this, &QObject::deleteLater);
     setObjectName(QStringLiteral("frmGoogleMaps"));
     setWindowTitle(QStringLiteral("Velin link GoogleMaps"));
     setGeometry(QRect(Twips::rettangolo(4920, 525, 10380, 7515).topLeft(), dimensioneInterna));
@@ -81,6 +84,14 @@ void frmGoogleMaps::WebBrowser1_ProgressChange(qint32 Progress, qint32 ProgressM
     const StatoAvanzamento dopo = aggiornaAvanzamento(prima, Progress, ProgressMax);
     Avanzamento_->setRange(dopo.minimo, dopo.massimo);
     Avanzamento_->setValue(dopo.valore);
+}
+
+void frmGoogleMaps::showEvent(QShowEvent* evento)
+{
+    // A change of border makes a new native window: set the owner again.
+    if (proprietario_ && windowHandle() && proprietario_->window()->windowHandle())
+        windowHandle()->setTransientParent(proprietario_->window()->windowHandle());
+    QWidget::showEvent(evento);
 }
 
 void frmGoogleMaps::resizeEvent(QResizeEvent* evento)

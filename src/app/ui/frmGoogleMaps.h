@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -9,6 +10,12 @@ class QWebEngineView;
 // The program's web view: the terminology pages and the web map pages. One
 // instance (istanzaUnica), driven by whoever opens it: they navigate it or
 // write a document into it, and set its caption, size and border.
+//
+// It is a top-level window with no parent widget: a web view draws through
+// textures, and a change of border (which re-parents the window) would mark
+// its parent as drawing through textures too, leaving the main window showing
+// the closed page and black after minimise and restore. The window it was
+// opened for keeps it in front (transient parent) and takes it with it.
 class frmGoogleMaps : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +41,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    // The window that keeps this one in front of it.
+    QPointer<QWidget> proprietario_;
     QWebEngineView* WebBrowser1_;
     QProgressBar* Avanzamento_;
     QLineEdit* txtQueryString_;

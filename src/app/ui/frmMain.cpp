@@ -12,7 +12,6 @@
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmDocument.h"
 #include "app/ui/frmGoogleMaps.h"
-#include "app/ui/FinestraCorologia.h"
 #include "records/ui/FrmDBFaunistico.h"
 #include "genus/ui/frmFotoViewer.h"
 #include "genus/ui/frmListaGeneri.h"
@@ -323,7 +322,7 @@ void frmMain::mnuClassicView_Click() { ComandoChiave(); }
 
 void frmMain::mnuDBFanunistico_Click()
 {
-    FrmDBFaunistico* corologia = finestraCorologia();
+    FrmDBFaunistico* corologia = istanzaUnica<FrmDBFaunistico>();
     corologia->show();
     corologia->raise();
     corologia->activateWindow();

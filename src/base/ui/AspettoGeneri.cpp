@@ -43,12 +43,14 @@ void grassetto(QWidget* controllo, qreal punti)
     controllo->setFont(f);
 }
 
+QPixmap croceChiusura() { return QIcon(QStringLiteral(":/base/chiudi.svg")).pixmap(16, 16); }
+
 QLabel* iconaChiusura(QWidget* genitore, const QString& nome, int sinistra, int alto)
 {
     auto* icona = new QLabel(genitore);
     icona->setObjectName(nome);
     icona->setGeometry(Twips::px(sinistra), Twips::px(alto), 16, 16);
-    icona->setPixmap(QIcon(QStringLiteral(":/base/chiudi.svg")).pixmap(16, 16));
+    icona->setPixmap(croceChiusura());
     icona->setCursor(Qt::PointingHandCursor);
     icona->setToolTip(QStringLiteral("Close"));
     return icona;

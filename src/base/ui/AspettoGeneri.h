@@ -3,10 +3,12 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QWidget;
 
-// The look shared by the genus windows: dark grey background with white
-// captions, labels placed in twips, the small close icon.
+// The look shared by the data windows of every subsystem: dark grey background
+// with white captions, grey boxes with white text, labels placed in twips, the
+// small close icon.
 namespace AspettoGeneri {
 
 void sfondoScuro(QWidget* finestra);
@@ -17,6 +19,8 @@ void riquadroGrigio(QWidget* controllo);
 QLabel* etichetta(QWidget* genitore, const QString& nome, const QString& testo, int sinistra, int alto);
 void grassetto(QWidget* controllo, qreal punti = 0);
 
+// The close icon of every data window, 16x16.
+QPixmap croceChiusura();
 // A 16x16 close icon at a place in twips.
 QLabel* iconaChiusura(QWidget* genitore, const QString& nome, int sinistra, int alto);
 

@@ -9,9 +9,6 @@ class ImmagineCliccabile : public QLabel {
 public:
     explicit ImmagineCliccabile(QWidget* genitore = nullptr) : QLabel(genitore) {}
 
-    // The small cross drawn in the corner pictures that close a window.
-    static QPixmap crocePiccola();
-
 signals:
     void clic();
 

@@ -39,6 +39,15 @@ private:
     std::function<void()> allaChiusura_;
 };
 
+// What is done to every new window of that kind as it is created: the code that
+// wires a subsystem's windows connects their signals here, whoever creates them.
+template <typename Finestra>
+std::function<void(Finestra*)>& allaCreazione()
+{
+    static std::function<void(Finestra*)> azione;
+    return azione;
+}
+
 template <typename Finestra>
 Finestra* istanzaUnica()
 {
@@ -51,6 +60,8 @@ Finestra* istanzaUnica()
                 puntatoreIstanza<Finestra>() = nullptr;
         }));
         finestra = nuova;
+        if (allaCreazione<Finestra>())
+            allaCreazione<Finestra>()(nuova);
     }
     return finestra;
 }

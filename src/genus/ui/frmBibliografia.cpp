@@ -1,6 +1,7 @@
 #include "genus/ui/frmBibliografia.h"
 
 #include "base/AccessoDati.h"
+#include "genus/LettureGeneri.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
@@ -8,7 +9,6 @@
 #include "base/ui/AspettoGeneri.h"
 #include "base/ui/Clic.h"
 #include "genus/SchedaGenere.h"
-#include "genus/SqlGeneri.h"
 #include "genus/ui/frmDettaglioBiblio.h"
 
 #include <QLabel>
@@ -44,20 +44,11 @@ frmBibliografia::frmBibliografia(QWidget* genitore)
 void frmBibliografia::RiempiBibliografia()
 {
     lstBibliografia_->clear();
-    QStringList righe;
     try {
-        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::bibliografia(txtRiferimento_->text()),
-                           [&](const Riga& r) {
-                               QString nome = r.testo(QStringLiteral("nome"));
-                               while (nome.endsWith(QLatin1Char(' ')))
-                                   nome.chop(1);
-                               righe << nome + QLatin1Char(' ') + r.testo(QStringLiteral("descrizione"));
-                           });
+        lstBibliografia_->addItems(LettureGeneri::bibliografia(glb().StrConnessione, txtRiferimento_->text()));
     } catch (const ErroreDati& errore) {
         mostraErrore(this, errore);
     }
-    SchedaGenere::ordinaComeElenco(righe);
-    lstBibliografia_->addItems(righe);
 }
 
 void frmBibliografia::lstBibliografia_Click()

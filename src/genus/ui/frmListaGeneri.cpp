@@ -3,6 +3,7 @@
 #include "base/ui/AreaLavoro.h"
 
 #include "base/AccessoDati.h"
+#include "genus/LettureGeneri.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
@@ -11,7 +12,6 @@
 #include "base/ui/Clic.h"
 #include "base/Collegamenti.h"
 #include "genus/SchedaGenere.h"
-#include "genus/SqlGeneri.h"
 #include "genus/ui/frmBibliografia.h"
 #include "genus/ui/frmManualeOnLine.h"
 #include "genus/ui/frmRepertorioFoto.h"
@@ -164,8 +164,7 @@ void frmListaGeneri::Form_Load()
     lstRiferimenti_->clear();
     const QString testo = cmbListaGeneri_->currentText();
     try {
-        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::elencoGeneri(),
-                           [this](const Riga& r) { cmbListaGeneri_->addItem(r.testo(QStringLiteral("genere"))); });
+        cmbListaGeneri_->addItems(LettureGeneri::generi(glb().StrConnessione));
     } catch (const ErroreDati& errore) {
         mostraErrore(this, errore);
     }
@@ -191,25 +190,22 @@ void frmListaGeneri::cmbListaGeneri_Click()
 // genus can lack any of its texts.
 void frmListaGeneri::leggiGenere()
 {
-    bool trovato = false;
+    std::optional<LettureGeneri::DettaglioGenere> dettaglio;
     try {
-        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::dettaglioGenere(cmbListaGeneri_->currentText()),
-                           [&](const Riga& r) {
-                               trovato = true;
-                               txtGenere_->setText(r.testo(QStringLiteral("genere")));
-                               txtDistribuzione_->setPlainText(r.testo(QStringLiteral("Distri")));
-                               txtAltri_->setPlainText(r.testo(QStringLiteral("Notiz")));
-                               const QString refer = r.testo(QStringLiteral("Refer"));
-                               txtRiferimenti_->setPlainText(refer);
-                               lstRiferimenti_->addItems(SchedaGenere::vociRiferimenti(refer));
-                               lblDimensioni_->setText(SchedaGenere::testoDimensioni(
-                                   r.testo(QStringLiteral("lenmin")), r.testo(QStringLiteral("lenmax"))));
-                           });
+        dettaglio = LettureGeneri::dettaglio(glb().StrConnessione, cmbListaGeneri_->currentText());
     } catch (const ErroreDati&) {
     }
     // A stale length of the genus shown before would read as this one's.
-    if (!trovato)
+    if (!dettaglio) {
         lblDimensioni_->setText(QStringLiteral("body length:"));
+        return;
+    }
+    txtGenere_->setText(dettaglio->genere);
+    txtDistribuzione_->setPlainText(dettaglio->distribuzione);
+    txtAltri_->setPlainText(dettaglio->notizie);
+    txtRiferimenti_->setPlainText(dettaglio->riferimenti);
+    lstRiferimenti_->addItems(SchedaGenere::vociRiferimenti(dettaglio->riferimenti));
+    lblDimensioni_->setText(SchedaGenere::testoDimensioni(dettaglio->lenmin, dettaglio->lenmax));
 }
 
 void frmListaGeneri::leggiSpecie()
@@ -217,18 +213,14 @@ void frmListaGeneri::leggiSpecie()
     const QString genere = SchedaGenere::primaParola(cmbListaGeneri_->currentText());
     lstSpecieEuropee_->clear();
     txtSottofamiglia_->clear();
-    QStringList righe;
+    LettureGeneri::SpecieDelGenere specie;
     try {
-        AccessoDati::leggi(glb().StrConnessione, SqlGeneri::specieDelGenere(genere), [&](const Riga& r) {
-            txtSottofamiglia_->setText(r.testo(QStringLiteral("sottofamiglia")));
-            righe << SchedaGenere::rigaSpecie(r.testo(QStringLiteral("genere")), r.testo(QStringLiteral("specie")),
-                                              r.testo(QStringLiteral("autore")), r.testo(QStringLiteral("anno")),
-                                              r.testo(QStringLiteral("Parentesi")));
-        });
+        specie = LettureGeneri::specie(glb().StrConnessione, genere);
     } catch (const ErroreDati&) {
     }
-    SchedaGenere::ordinaComeElenco(righe);
-    lstSpecieEuropee_->addItems(righe);
+    txtSottofamiglia_->setText(specie.sottofamiglia);
+    for (const LettureGeneri::RigaSpecie& riga : specie.righe)
+        lstSpecieEuropee_->addItem(riga.testo);
 }
 
 void frmListaGeneri::lstSpecieEuropee_Click()

@@ -10,7 +10,6 @@
 #include "base/ui/Clic.h"
 #include "base/Collegamenti.h"
 #include "key/ElencoOspiti.h"
-#include "key/ui/frmOspiti.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -208,10 +207,7 @@ void frmRepertorioFoto::caricaHost()
     const QString genere = glb().txtGenere.trimmed();
     const QString specie = glb().txtSpecie.trimmed();
     try {
-        AccessoDati::leggi(glb().StrConnessione, ElencoOspiti::sql(genere, specie), [this](const Riga& r) {
-            lstOspiti_->addItem(ElencoOspiti::voce(r.testo(QStringLiteral("Famiglia")), r.testo(QStringLiteral("Ospite")),
-                                                   r.testo(QStringLiteral("RifBibl"))));
-        });
+        lstOspiti_->addItems(ElencoOspiti::leggi(glb().StrConnessione, genere, specie));
     } catch (const ErroreDati& errore) {
         mostraErrore(this, ErroreDati(QStringLiteral("The hosts of %1 %2 could not be read. %3")
                                           .arg(genere, specie, errore.messaggio()),
@@ -224,14 +220,7 @@ void frmRepertorioFoto::caricaHost()
 void frmRepertorioFoto::lblOspiti_Click()
 {
     const QStringList parti = lblGenere_->text().split(QLatin1Char(' '));
-    glb().txtGenere = parti.value(0);
-    glb().txtSpecie = parti.value(1);
-    const bool giaAperta = istanzaCaricata<frmOspiti>() != nullptr;
-    frmOspiti* ospiti = istanzaUnica<frmOspiti>();
-    if (giaAperta)
-        ospiti->RiempiOspiti();
-    ospiti->show();
-    ospiti->raise();
+    Collegamenti::apriOspiti(parti.value(0), parti.value(1));
 }
 
 void frmRepertorioFoto::apriCorologia(bool eseguiRicerca)

@@ -3,8 +3,36 @@
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "key/Catalogo.h"
+#include "key/ui/EseguiChiave.h"
 #include "key/ui/frmClassicView.h"
+#include "key/ui/frmHost.h"
 #include "key/ui/frmMonitor.h"
+
+void CollegaFinestreChiave()
+{
+    allaCreazione<frmClassicView>() = [](frmClassicView* vista) {
+        QObject::connect(vista, &frmClassicView::chiaveDaEseguire, vista, [] { EseguiChiave(); });
+    };
+    allaCreazione<frmHost>() = [](frmHost* ospiti) {
+        QObject::connect(ospiti, &frmHost::filtroCambiato, ospiti, [] { EseguiChiave(); });
+    };
+    allaCreazione<frmMonitor>() = [](frmMonitor* monitor) {
+        QObject::connect(monitor, &frmMonitor::chiaveDaEseguire, monitor, [] { EseguiChiave(); });
+        QObject::connect(monitor, &frmMonitor::sezioneScelta, monitor, [](int sezione) {
+            const Catalogo::SezioneCorpo& s = Catalogo::sezione(static_cast<Catalogo::Sezione>(sezione));
+            istanzaUnica<frmClassicView>()->DisponiCaratteri(s.primoStato, s.ultimoStato, s.primoCarattere,
+                                                             s.offsetSuperiore);
+        });
+        QObject::connect(monitor, &frmMonitor::aggiornamentoRichiesto, monitor, [] {
+            istanzaUnica<frmClassicView>()->azzeraSpunte();
+            EseguiChiave();
+        });
+        QObject::connect(monitor, &frmMonitor::chiusa, monitor, [] {
+            if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
+                vista->close();
+        });
+    };
+}
 
 void ComandoChiave()
 {

@@ -2,6 +2,11 @@
 
 // Commands of the main window that open and drive the key.
 
+// Wires the key windows to each other, whoever creates them: a tick, a host
+// group or a subfamily runs the key; the monitor's section buttons, refresh and
+// close act on the characters view. Called once at start-up.
+void CollegaFinestreChiave();
+
 // Shows the characters-and-states window, then the result monitor.
 void ComandoChiave();
 

@@ -59,18 +59,12 @@ QString FiltroSottofamiglia()
     return Sottofamiglie::filtro(grassetti);
 }
 
-void AzzeraSottofamiglie()
-{
-    for (QPushButton* p : istanzaUnica<frmMonitor>()->pulsantiSottofamiglia())
-        impostaGrassetto(p, false);
-}
+void AzzeraSottofamiglie() { istanzaUnica<frmMonitor>()->evidenziaSottofamiglia(-1); }
 
 void SelezionaSottofamiglia(const QString& nome)
 {
-    AzzeraSottofamiglie();
     const int indice = Sottofamiglie::indiceDi(nome);
-    if (indice < 0)
-        return;
-    impostaGrassetto(istanzaUnica<frmMonitor>()->pulsantiSottofamiglia()[indice], true);
-    EseguiChiave();
+    istanzaUnica<frmMonitor>()->evidenziaSottofamiglia(indice);
+    if (indice >= 0)
+        EseguiChiave();
 }

@@ -4,7 +4,6 @@
 #include "key/InizializzaCatalogo.h"
 #include "base/ui/IstanzaUnica.h"
 #include "key/DisposizioneCaratteri.h"
-#include "key/ui/EseguiChiave.h"
 #include "base/ui/PosizioneFinestra.h"
 #include "key/Tela.h"
 #include "key/ui/frmFotoCheck.h"
@@ -139,12 +138,14 @@ void frmClassicView::azzeraSpunte()
         casella->setChecked(false);
 }
 
-void frmClassicView::chk_Click(int) { EseguiChiave(); }
+void frmClassicView::chk_Click(int) { emit chiaveDaEseguire(); }
 
 void frmClassicView::chk_MouseDown(int indice)
 {
-    if (glb().txtWizardDB.size() < 2)
-        frmFotoCheck::ApriPerStato(indice);
+    if (glb().txtWizardDB.size() >= 2)
+        return;
+    if (frmFotoCheck* viewer = frmFotoCheck::ApriPerStato(indice))
+        connect(viewer, &QDialog::finished, this, &frmClassicView::chiaveDaEseguire);
 }
 
 bool frmClassicView::eventFilter(QObject* oggetto, QEvent* evento)

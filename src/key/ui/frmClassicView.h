@@ -37,6 +37,11 @@ public:
     // Unticks every box, laid out or not.
     void azzeraSpunte();
 
+signals:
+    // A box was ticked or unticked, or a state's pictures were closed: the
+    // key must run again.
+    void chiaveDaEseguire();
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;

@@ -1,10 +1,10 @@
 #include "key/ui/frmFotoCheck.h"
 
 #include "base/ui/AreaLavoro.h"
+#include "base/ui/AspettoGeneri.h"
 
 #include "base/Globali.h"
 #include "base/Twips.h"
-#include "key/ui/EseguiChiave.h"
 #include "key/FotoStati.h"
 #include "base/ui/Grassetto.h"
 #include "base/ui/ImmagineCliccabile.h"
@@ -34,11 +34,7 @@ frmFotoCheck::frmFotoCheck(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Q
 {
     setObjectName(QStringLiteral("frmFotoCheck"));
     setGeometry(Twips::rettangolo(0, 0, 13845, 10515));
-    QPalette scuro = palette();
-    scuro.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    scuro.setColor(QPalette::WindowText, Qt::white);
-    setPalette(scuro);
-    setAutoFillBackground(true);
+    AspettoGeneri::sfondoScuro(this);
 
     auto* striscia = new QLabel(this);
     striscia->setObjectName(QStringLiteral("Label1"));
@@ -91,7 +87,6 @@ frmFotoCheck* frmFotoCheck::ApriPerStato(int stato)
         viewer->lblArr(n)->setProperty(ProprietaTag, FotoStati::nomeFile(glb().CartellaImmagini, codice, n));
     }
     viewer->setModal(true);
-    connect(viewer, &QDialog::finished, viewer, [] { EseguiChiave(); });
     viewer->show();
     return viewer;
 }

@@ -3,7 +3,7 @@
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/Twips.h"
-#include "key/ui/EseguiChiave.h"
+#include "base/ui/AspettoGeneri.h"
 #include "base/ui/Grassetto.h"
 #include "base/ui/ImmagineCliccabile.h"
 #include "base/ui/PosizioneFinestra.h"
@@ -25,7 +25,7 @@ frmHost::frmHost(QWidget* genitore) : QWidget(genitore, Qt::Tool | Qt::Customize
 
     auto* chiudi = new ImmagineCliccabile(this);
     chiudi->setObjectName(QStringLiteral("Image2"));
-    chiudi->setPixmap(ImmagineCliccabile::crocePiccola());
+    chiudi->setPixmap(AspettoGeneri::croceChiusura());
     chiudi->setGeometry(Twips::rettangolo(5130, 30, 210, 210));
     chiudi->setCursor(Qt::PointingHandCursor);
     chiudi->setToolTip(QStringLiteral("close"));
@@ -78,7 +78,7 @@ void frmHost::BoldBottonOspiti(const QString& nome)
             impostaGrassetto(p, false);
     }
     setta_glb_StrSql3Ospiti();
-    EseguiChiave();
+    emit filtroCambiato();
 }
 
 void frmHost::gruppo_Click(int indice)
@@ -95,13 +95,13 @@ void frmHost::gruppo_Click(int indice)
     }
     impostaGrassetto(p, true);
     setta_glb_StrSql3Ospiti();
-    EseguiChiave();
+    emit filtroCambiato();
 }
 
 void frmHost::chkInclusi_Click()
 {
     setta_glb_StrSql3Ospiti();
-    EseguiChiave();
+    emit filtroCambiato();
 }
 
 void frmHost::Command15_Click()
@@ -109,7 +109,7 @@ void frmHost::Command15_Click()
     for (QPushButton* p : gruppi_)
         impostaGrassetto(p, false);
     glb().glb_StrSql3Ospiti.clear();
-    EseguiChiave();
+    emit filtroCambiato();
 }
 
 void frmHost::closeEvent(QCloseEvent* evento)

@@ -25,6 +25,10 @@ public:
     QPushButton* gruppo(int indice) const { return gruppi_.at(indice); }  // 0..13
     QCheckBox* chkInclusi() const { return chkInclusi_; }
 
+signals:
+    // The host fragment changed: the key must run again.
+    void filtroCambiato();
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
 

@@ -3,15 +3,14 @@
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/Twips.h"
-#include "genus/ui/frmListaGeneri.h"
+#include "base/Collegamenti.h"
 #include "key/Catalogo.h"
-#include "key/ui/EseguiChiave.h"
+#include "base/ui/AspettoGeneri.h"
 #include "base/ui/Grassetto.h"
 #include "base/ui/ImmagineCliccabile.h"
 #include "base/ui/PosizioneFinestra.h"
 #include "key/RisultatoChiave.h"
 #include "key/Sottofamiglie.h"
-#include "key/ui/frmClassicView.h"
 #include "key/ui/frmHost.h"
 
 #include <QCloseEvent>
@@ -31,18 +30,6 @@ QPushButton* nuovoPulsante(QWidget* genitore, const QString& nome, const QString
     p->setGeometry(posto);
     p->setFocusPolicy(Qt::TabFocus);
     return p;
-}
-
-// The genus sheet comes forward filled for the genus clicked in the list.
-void mostraSchedaGenere(const QString& genere)
-{
-    frmListaGeneri* scheda = istanzaUnica<frmListaGeneri>();
-    scheda->show();
-    scheda->cmbListaGeneri()->setCurrentText(genere);
-    scheda->RiempiDettaglio();
-    scheda->show();
-    scheda->raise();
-    scheda->activateWindow();
 }
 
 }  // namespace
@@ -110,7 +97,7 @@ frmMonitor::frmMonitor(QWidget* genitore) : QWidget(genitore, Qt::Tool | Qt::Cus
 
     auto* chiudi = new ImmagineCliccabile(this);
     chiudi->setObjectName(QStringLiteral("Image2"));
-    chiudi->setPixmap(ImmagineCliccabile::crocePiccola());
+    chiudi->setPixmap(AspettoGeneri::croceChiusura());
     chiudi->setGeometry(Twips::rettangolo(10800, 30, 210, 210));
     chiudi->setCursor(Qt::PointingHandCursor);
     chiudi->setToolTip(QStringLiteral("close"));
@@ -132,6 +119,12 @@ void frmMonitor::mostraRisultato(const QStringList& generi)
     txtRisultato2_->setText(RisultatoChiave::rigaConteggio(static_cast<int>(generi.size())));
     txtRisultato2_->setCursorPosition(0);
     adattaRigaConteggio();
+}
+
+void frmMonitor::evidenziaSottofamiglia(int indice)
+{
+    for (int i = 0; i < static_cast<int>(sottofamiglie_.size()); ++i)
+        impostaGrassetto(sottofamiglie_[i], i == indice);
 }
 
 void frmMonitor::adattaRigaConteggio()
@@ -156,25 +149,22 @@ void frmMonitor::showEvent(QShowEvent* evento)
 
 void frmMonitor::Form_Load()
 {
-    if (frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>())
-        scheda->hide();
-    EseguiChiave();
+    Collegamenti::nascondiSchedaGenere();
+    emit chiaveDaEseguire();
 }
 
 void frmMonitor::sezione_Click(int sezione)
 {
-    const Catalogo::SezioneCorpo& s = Catalogo::sezione(static_cast<Catalogo::Sezione>(sezione));
-    istanzaUnica<frmClassicView>()->DisponiCaratteri(s.primoStato, s.ultimoStato, s.primoCarattere, s.offsetSuperiore);
+    emit sezioneScelta(sezione);
 }
 
 void frmMonitor::sottofamiglia_Click(QPushButton* pulsante)
 {
-    if (grassetto(pulsante)) {
+    if (grassetto(pulsante))
         impostaGrassetto(pulsante, false);
-        EseguiChiave();
-    } else {
-        SelezionaSottofamiglia(pulsante->objectName());
-    }
+    else
+        evidenziaSottofamiglia(Sottofamiglie::indiceDi(pulsante->objectName()));
+    emit chiaveDaEseguire();
 }
 
 void frmMonitor::btnOspiti_Click()
@@ -188,15 +178,13 @@ void frmMonitor::btnOspiti_Click()
 
 void frmMonitor::btnRefresh_Click()
 {
-    istanzaUnica<frmClassicView>()->azzeraSpunte();
-    EseguiChiave();
+    emit aggiornamentoRichiesto();
 }
 
 void frmMonitor::Image2_Click()
 {
     close();
-    if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
-        vista->close();
+    emit chiusa();
     if (frmHost* ospiti = istanzaCaricata<frmHost>())
         ospiti->close();
 }
@@ -205,6 +193,6 @@ void frmMonitor::txtRisultato_Click()
 {
     const QListWidgetItem* voce = txtRisultato_->currentItem();
     if (voce && !voce->text().isEmpty())
-        mostraSchedaGenere(voce->text());
+        Collegamenti::apriSchedaGenere(voce->text());
 }
 

@@ -27,6 +27,19 @@ public:
     // Writes the result of a key run: the genera in order, none selected, and
     // the count line.
     void mostraRisultato(const QStringList& generi);
+    // Makes the subfamily button at `indice` (of Sottofamiglie::pulsanti()) the
+    // only bold one; -1 leaves none bold.
+    void evidenziaSottofamiglia(int indice);
+
+signals:
+    // The subfamily filter changed or the monitor was shown: the key must run again.
+    void chiaveDaEseguire();
+    // A section button: the characters view lays out that section.
+    void sezioneScelta(int sezione);
+    // "refresh": every tick cleared, then the key runs again.
+    void aggiornamentoRichiesto();
+    // The close picture: the characters view closes with the monitor.
+    void chiusa();
 
 protected:
     void showEvent(QShowEvent* evento) override;

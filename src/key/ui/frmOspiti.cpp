@@ -2,6 +2,7 @@
 
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
+#include "base/ui/AspettoGeneri.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
@@ -18,11 +19,7 @@ frmOspiti::frmOspiti(QWidget* genitore)
 {
     setObjectName(QStringLiteral("frmOspiti"));
     setWindowTitle(QStringLiteral("hosts"));
-    QPalette scuro = palette();
-    scuro.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    scuro.setColor(QPalette::WindowText, Qt::white);
-    setPalette(scuro);
-    setAutoFillBackground(true);
+    AspettoGeneri::sfondoScuro(this);
 
     lblOspiti_ = new QLabel(this);
     lblOspiti_->setObjectName(QStringLiteral("lblOspiti"));
@@ -44,10 +41,7 @@ frmOspiti::frmOspiti(QWidget* genitore)
     QFont grassetto = lstOspiti_->font();
     grassetto.setBold(true);
     lstOspiti_->setFont(grassetto);
-    QPalette grigio = lstOspiti_->palette();
-    grigio.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
-    grigio.setColor(QPalette::Text, Qt::white);
-    lstOspiti_->setPalette(grigio);
+    AspettoGeneri::riquadroGrigio(lstOspiti_);
     lstOspiti_->setGeometry(Twips::rettangolo(120, 750, 7830, 1275));
 
     posizionaFinestra(this, 7290, 8520, 8070, 2475, true);
@@ -60,10 +54,7 @@ void frmOspiti::RiempiOspiti()
     const QString specie = glb().txtSpecie;
     QStringList voci;
     try {
-        AccessoDati::leggi(glb().StrConnessione, ElencoOspiti::sql(genere, specie), [&](const Riga& r) {
-            voci << ElencoOspiti::voce(r.testo(QStringLiteral("Famiglia")), r.testo(QStringLiteral("Ospite")),
-                                       r.testo(QStringLiteral("RifBibl")));
-        });
+        voci = ElencoOspiti::leggi(glb().StrConnessione, genere, specie);
     } catch (const std::exception& e) {
         mostraErrore(this, e);
     }

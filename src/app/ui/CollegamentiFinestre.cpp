@@ -1,0 +1,85 @@
+#include "app/ui/CollegamentiFinestre.h"
+
+#include "base/Collegamenti.h"
+#include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
+#include "genus/ui/frmListaGeneri.h"
+#include "key/ui/ComandiChiave.h"
+#include "key/ui/frmMonitor.h"
+#include "key/ui/frmOspiti.h"
+#include "records/ui/FrmDBFaunistico.h"
+#include "app/ui/frmMain.h"
+
+#include <QAction>
+
+#include <QComboBox>
+
+namespace {
+
+// The genus sheet comes forward filled for the genus clicked in the key's list.
+void mostraSchedaGenere(const QString& genere)
+{
+    frmListaGeneri* scheda = istanzaUnica<frmListaGeneri>();
+    scheda->show();
+    scheda->cmbListaGeneri()->setCurrentText(genere);
+    scheda->RiempiDettaglio();
+    scheda->show();
+    scheda->raise();
+    scheda->activateWindow();
+}
+
+void nascondiSchedaGenere()
+{
+    if (frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>())
+        scheda->hide();
+}
+
+// The host list of the species; an open list is filled again for it.
+void mostraOspiti(const QString& genere, const QString& specie)
+{
+    glb().txtGenere = genere;
+    glb().txtSpecie = specie;
+    const bool giaAperta = istanzaCaricata<frmOspiti>() != nullptr;
+    frmOspiti* ospiti = istanzaUnica<frmOspiti>();
+    if (giaAperta)
+        ospiti->RiempiOspiti();
+    ospiti->show();
+    ospiti->raise();
+}
+
+// The chorology window for a species of the photo repertoire.
+void mostraCorologia(const QString& genere, const QString& specie, bool eseguiRicerca)
+{
+    istanzaUnica<FrmDBFaunistico>()->apriTaxon(genere, specie, eseguiRicerca);
+}
+
+// The map window opens as from the main window's menu.
+void mostraMappa()
+{
+    if (frmMain* principale = finestraPrincipale()) {
+        if (QAction* mappa = principale->voce(QStringLiteral("VelinGis")))
+            mappa->trigger();
+    }
+}
+
+// After every rebuild of the chorology lists the key's result monitor, when shown, takes the focus.
+void collegaCorologia(FrmDBFaunistico* corologia)
+{
+    QObject::connect(corologia, &FrmDBFaunistico::listeAggiornate, corologia, [] {
+        frmMonitor* monitor = istanzaCaricata<frmMonitor>();
+        if (monitor && monitor->isVisible())
+            monitor->activateWindow();
+    });
+}
+
+}  // namespace
+
+void registraCollegamenti()
+{
+    CollegaFinestreChiave();
+    Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
+    Collegamenti::impostaOspiti(mostraOspiti);
+    Collegamenti::impostaCorologia(mostraCorologia);
+    Collegamenti::impostaMappa(mostraMappa);
+    allaCreazione<FrmDBFaunistico>() = collegaCorologia;
+}
