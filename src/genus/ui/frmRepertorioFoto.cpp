@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTransform>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -128,8 +129,10 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
     lblOspiti_ = collegamento(this, QStringLiteral("lblOspiti"), QStringLiteral("hosts"),
                               Twips::rettangolo(6480, 7200, 1335, 255));
     lblOspiti_->hide();
-    btnFenologia_ = pulsante(this, QStringLiteral("btnFenologia"), QStringLiteral("phenology & map of records"),
+    // "&&" shows the ampersand itself rather than marking a shortcut letter.
+    btnFenologia_ = pulsante(this, QStringLiteral("btnFenologia"), QStringLiteral("phenology && map of records"),
                              Twips::rettangolo(4680, 6600, 2295, 255));
+    btnFenologia_->resize(std::max(btnFenologia_->width(), btnFenologia_->sizeHint().width()), btnFenologia_->height());
     btnFenologia_->setVisible(Impostazioni::tutteLeFunzioni());
     lblFenologia_ = collegamento(this, QStringLiteral("lblFenologia"), QStringLiteral("FENOLOGIA"),
                                  Twips::rettangolo(6720, 8880, 1215, 255));
