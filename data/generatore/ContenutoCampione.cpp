@@ -1,6 +1,7 @@
 #include "ContenutoCampione.h"
 
 #include "Casuale.h"
+#include "Curatela.h"
 #include "GeneriReali.h"
 #include "Vocabolario.h"
 #include "key/Catalogo.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace DatiCampione {
 namespace {
@@ -127,41 +130,6 @@ private:
     std::map<std::pair<QString, char16_t>, std::vector<double>> pesi_;
 };
 
-void aggiungiLettera(QString& valore, QChar lettera)
-{
-    if (valore.contains(lettera))
-        return;
-    valore += lettera;
-    std::sort(valore.begin(), valore.end());
-}
-
-// Every state is shown by some genus, and every character has a genus showing
-// two of its states, so that the key's Or within a character is visible.
-void completaCodifiche(std::vector<Genere>& generi, int conNome, std::uint64_t seme)
-{
-    Casuale c(seme, QStringLiteral("copertura"));
-    int k = 0;
-    for (const Catalogo::Carattere& car : Catalogo::caratteri()) {
-        const int stati = car.ultimoStato - car.primoStato + 1;
-        for (int s = 0; s < stati; ++s) {
-            const QChar lettera(u'a' + s);
-            const bool usato = std::any_of(generi.begin(), generi.begin() + conNome,
-                                           [&](const Genere& g) { return g.codifiche[k].contains(lettera); });
-            if (!usato)
-                aggiungiLettera(generi[std::size_t(c.intero(0, conNome - 1))].codifiche[k], lettera);
-        }
-        const bool doppio = std::any_of(generi.begin(), generi.begin() + conNome,
-                                        [&](const Genere& g) { return g.codifiche[k].size() > 1; });
-        if (!doppio) {
-            QString& valore = generi[std::size_t(c.intero(0, conNome - 1))].codifiche[k];
-            aggiungiLettera(valore, QChar(u'a' + c.intero(0, stati - 1)));
-            if (valore.size() < 2)
-                aggiungiLettera(valore, valore[0] == u'a' ? u'b' : u'a');
-        }
-        ++k;
-    }
-}
-
 QString ospitiGenerati(Casuale& c, QChar sottofamiglia)
 {
     if (c.probabilita(0.08))
@@ -178,35 +146,33 @@ QString ospitiGenerati(Casuale& c, QChar sottofamiglia)
     for (const Scelta& s : scelte)
         pesi.push_back(s.peso);
     QString lettere(QChar(scelte[std::size_t(c.pesato(pesi))].lettera));
-    if (c.probabilita(0.2))
-        aggiungiLettera(lettere, QChar(scelte[std::size_t(c.pesato(pesi))].lettera));
-    return lettere;
-}
-
-// Every host group of the host window is carried by some genus.
-void completaOspiti(std::vector<Genere>& generi, int conNome, std::uint64_t seme)
-{
-    Casuale c(seme, QStringLiteral("copertura ospiti"));
-    for (QChar lettera : QStringView(LettereOspiti)) {
-        const bool usato = std::any_of(generi.begin(), generi.begin() + conNome,
-                                       [&](const Genere& g) { return g.ospiti.contains(lettera); });
-        if (usato)
-            continue;
-        for (;;) {
-            Genere& g = generi[std::size_t(c.intero(0, conNome - 1))];
-            if (g.ospiti != u"-") {
-                aggiungiLettera(g.ospiti, lettera);
-                break;
-            }
-        }
+    const QChar seconda(scelte[std::size_t(c.pesato(pesi))].lettera);
+    if (c.probabilita(0.2) && !lettere.contains(seconda)) {
+        lettere += seconda;
+        std::sort(lettere.begin(), lettere.end());
     }
+    return lettere;
 }
 
 QString citazioneDi(const QString& autore, const QString& anno) { return autore + u' ' + anno.trimmed(); }
 
 int annoDi(const QString& citazione) { return citazione.section(u' ', -1).toInt(); }
 
-void scriviTesti(Genere& g, const QString& marca, std::uint64_t seme)
+// A real genus shows only what the curated table says of it, and its own
+// original description as reference.
+void scriviTestiReali(Genere& g)
+{
+    g.refer = citazioneDi(g.autore, g.anno);
+    if (const GenereCurato* curato = curatela().genere(g.nomeBase)) {
+        g.lenmin = curato->lenmin;
+        g.lenmax = curato->lenmax;
+        g.distri = curato->distribuzione;
+        g.notiz = curato->note;
+    }
+}
+
+// An invented genus of the large mode gets invented facts and references.
+void scriviTestiInventati(Genere& g, std::uint64_t seme)
 {
     Casuale c(seme, QStringLiteral("testi:") + g.nomeBase);
     const QChar s = g.sottofamiglia;
@@ -217,8 +183,7 @@ void scriviTesti(Genere& g, const QString& marca, std::uint64_t seme)
     if (c.probabilita(0.1))
         g.lenmax += QStringLiteral(".5");
 
-    g.distri = marca.isEmpty() ? scegliTesto(c, Vocabolario::distribuzioni())
-                               : QStringLiteral("Afrotropical and Oriental regions, reaching North Africa and the Near East");
+    g.distri = scegliTesto(c, Vocabolario::distribuzioni());
 
     if (!c.probabilita(0.15)) {
         QString ospiti;
@@ -243,6 +208,23 @@ void scriviTesti(Genere& g, const QString& marca, std::uint64_t seme)
     std::stable_sort(voci.begin(), voci.end(),
                      [](const QString& a, const QString& b) { return annoDi(a) < annoDi(b); });
     g.refer = voci.join(QStringLiteral("; "));
+}
+
+QString descrizioneReale(const QString& citazione)
+{
+    for (const Vocabolario::OperaReale& o : Vocabolario::opereReali()) {
+        if (citazione == QString::fromUtf8(o.citazione))
+            return da(o.riferimento);
+    }
+    return QStringLiteral("Original description; its full reference is not in the sample data.");
+}
+
+void aggiungiVoceReale(std::vector<VoceBibliografica>& bibliografia, QSet<QString>& nomi, const QString& nome)
+{
+    if (nomi.contains(nome))
+        return;
+    nomi.insert(nome);
+    bibliografia.push_back({nome, descrizioneReale(nome)});
 }
 
 void aggiungiVoce(std::vector<VoceBibliografica>& bibliografia, QSet<QString>& nomi, const QString& nome,
@@ -272,35 +254,31 @@ void generaBibliografia(Contenuto& c, std::uint64_t seme)
     for (const char* citazione : Vocabolario::citazioni())
         aggiungiVoce(c.bibliografia, nomi, da(citazione), seme);
     // Two works cited alike.
-    aggiungiVoce(c.bibliografia, nomi, QStringLiteral("Mesnil 1962"), seme, 1);
+    aggiungiVoce(c.bibliografia, nomi, QStringLiteral("Modello 1962"), seme, 1);
     for (const Genere& g : c.generi) {
-        if (!g.autore.isEmpty())
+        if (g.reale)
+            aggiungiVoceReale(c.bibliografia, nomi, citazioneDi(g.autore, g.anno));
+        else if (!g.autore.isEmpty())
             aggiungiVoce(c.bibliografia, nomi, citazioneDi(g.autore, g.anno), seme);
     }
     for (const Specie& s : c.specie) {
-        if (s.autore != AutoreInventato)
-            aggiungiVoce(c.bibliografia, nomi, citazioneDi(s.autore, s.anno), seme);
+        if (s.autore != AutoreInventato && genereDi(c, s).reale)
+            aggiungiVoceReale(c.bibliografia, nomi, citazioneDi(s.autore, s.anno));
     }
 }
 
-void generaOspiti(Contenuto& c, std::uint64_t seme)
+// Host records only where the curated table knows the association; they cite
+// the sample data, not a work that may not report them.
+void generaOspiti(Contenuto& c)
 {
     for (std::size_t i = 0; i < c.specie.size(); ++i) {
         const Specie& s = c.specie[i];
-        const Genere& g = genereDi(c, s);
-        Casuale cas(seme, QStringLiteral("ospiti:") + g.nomeBase + u' ' + s.epiteto);
-        if (g.ospiti == u"-" || !cas.probabilita(0.45))
+        const GenereCurato* curato = curatela().genere(genereDi(c, s).nomeBase);
+        if (!curato)
             continue;
-        std::vector<const Vocabolario::Ospite*> adatti;
-        for (const Vocabolario::Ospite& o : Vocabolario::ospiti()) {
-            if (g.ospiti.contains(QLatin1Char(o.gruppo)))
-                adatti.push_back(&o);
-        }
-        const int quanti = std::min(int(adatti.size()), cas.intero(1, 4));
-        for (int k = 0; k < quanti; ++k) {
-            std::swap(adatti[std::size_t(k)], adatti[std::size_t(cas.intero(k, int(adatti.size()) - 1))]);
-            c.ospiti.push_back({int(i), da(adatti[std::size_t(k)]->famiglia), da(adatti[std::size_t(k)]->specie),
-                                scegliTesto(cas, Vocabolario::citazioni())});
+        for (const OspiteCurato& o : curato->ospiti) {
+            if (o.specie == s.epiteto)
+                c.ospiti.push_back({int(i), o.famiglia, o.ospite, QString(AutoreInventato)});
         }
     }
 }
@@ -311,8 +289,11 @@ void assegnaZoneEAnni(Contenuto& c, const std::vector<QString>& marche, std::uin
     for (Specie& s : c.specie) {
         const Genere& g = genereDi(c, s);
         Casuale cas(seme, QStringLiteral("zona:") + g.nomeBase + u' ' + s.epiteto);
+        const GenereCurato* curato = curatela().genere(g.nomeBase);
         if (!marche[std::size_t(s.genere)].isEmpty())
             s.zona = QStringLiteral("m");
+        else if (g.reale)
+            s.zona = curato && curato->italiane.contains(s.epiteto) ? QStringLiteral("i") : testoVuoto();
         else if (s.genere != precedente || cas.probabilita(0.78))
             s.zona = QStringLiteral("i");  // the first species of every genus is Italian
         else
@@ -324,6 +305,42 @@ void assegnaZoneEAnni(Contenuto& c, const std::vector<QString>& marche, std::uin
     }
 }
 
+// Every name of the curated table must be a genus or species of the checklist:
+// a slip there would silently drop a curated fact.
+void verificaCuratela()
+{
+    const auto specieDi = [](const QString& genere) {
+        QStringList epiteti;
+        for (const GenereReale& r : generiReali()) {
+            if (genere == da(r.nome)) {
+                for (const QString& voce : da(r.specie).split(QStringLiteral("; ")))
+                    epiteti << voce.section(u' ', 0, 0);
+                return std::optional<QStringList>(epiteti);
+            }
+        }
+        return std::optional<QStringList>();
+    };
+    const auto fallisci = [](const QString& testo) { throw std::runtime_error(testo.toStdString()); };
+    for (const GruppoCurato& g : curatela().gruppi) {
+        for (const QString& nome : g.generi) {
+            if (!specieDi(nome))
+                fallisci(QStringLiteral("curated group %1: %2 is not a genus of the checklist").arg(g.nome, nome));
+        }
+    }
+    for (const GenereCurato& g : curatela().generi) {
+        const std::optional<QStringList> epiteti = specieDi(g.nome);
+        if (!epiteti)
+            fallisci(QStringLiteral("curated genus %1 is not a genus of the checklist").arg(g.nome));
+        QStringList citate = g.italiane;
+        for (const OspiteCurato& o : g.ospiti)
+            citate << o.specie;
+        for (const QString& e : citate) {
+            if (!epiteti->contains(e))
+                fallisci(QStringLiteral("curated genus %1: %2 is not one of its species").arg(g.nome, e));
+        }
+    }
+}
+
 }  // namespace
 
 Contenuto generaContenuto(const Opzioni& opzioni)
@@ -332,6 +349,7 @@ Contenuto generaContenuto(const Opzioni& opzioni)
     Contenuto c;
     std::vector<QString> marche;
     QSet<QString> nomiUsati;
+    verificaCuratela();
 
     for (const GenereReale& r : generiReali()) {
         Genere g;
@@ -342,7 +360,8 @@ Contenuto generaContenuto(const Opzioni& opzioni)
         const QString autore = da(r.autore);
         g.autore = autore.section(u' ', 0, -2);
         g.anno = autore.section(u' ', -1);
-        g.ospiti = da(r.ospiti);
+        g.ospiti = *r.ospiti ? da(r.ospiti) : QStringLiteral("-");
+        g.reale = true;
         const int indice = int(c.generi.size());
         for (const QString& voce : da(r.specie).split(QStringLiteral("; ")))
             c.specie.push_back(leggiSpecie(indice, voce));
@@ -386,22 +405,30 @@ Contenuto generaContenuto(const Opzioni& opzioni)
         c.generi.push_back(g);
     }
 
+    // Random codings only for invented names and for the rows the key never lists.
     const ModelloCodifiche modello(seme);
     for (int i = 0; i < int(c.generi.size()); ++i) {
         Genere& g = c.generi[std::size_t(i)];
+        if (g.reale) {
+            g.codifiche = curatela().codifiche(g.nomeBase);
+            continue;
+        }
         Casuale cas(seme, i < conNome ? QStringLiteral("genere:") + g.nomeBase
                                       : QStringLiteral("riga senza nome:%1").arg(i - conNome));
         g.codifiche = modello.codifica(cas, g.sottofamiglia);
         if (g.ospiti.isEmpty())
             g.ospiti = ospitiGenerati(cas, g.sottofamiglia);
     }
-    completaCodifiche(c.generi, conNome, seme);
-    completaOspiti(c.generi, conNome, seme);
 
     for (const Specie& s : c.specie)
         ++c.generi[std::size_t(s.genere)].numeroSpecie;
-    for (int i = 0; i < conNome; ++i)
-        scriviTesti(c.generi[std::size_t(i)], marche[std::size_t(i)], seme);
+    for (int i = 0; i < conNome; ++i) {
+        Genere& g = c.generi[std::size_t(i)];
+        if (g.reale)
+            scriviTestiReali(g);
+        else
+            scriviTestiInventati(g, seme);
+    }
     for (Genere& g : c.generi) {
         // The genus sheet's edge cases: no references at all, empty references,
         // no minimum length.
@@ -415,7 +442,7 @@ Contenuto generaContenuto(const Opzioni& opzioni)
 
     assegnaZoneEAnni(c, marche, seme);
     generaBibliografia(c, seme);
-    generaOspiti(c, seme);
+    generaOspiti(c);
     return c;
 }
 

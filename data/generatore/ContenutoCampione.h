@@ -25,6 +25,7 @@ struct Genere {
     QStringList codifiche;  // one per character of the key, in column order
     QString lenmin, lenmax, distri, notiz, refer;
     int numeroSpecie = 0;
+    bool reale = false;  // a real genus: curated content only, never random
 };
 
 struct Specie {

@@ -4,7 +4,7 @@ namespace DatiCampione {
 namespace {
 
 // Names, authors and years as catalogued; the host letters are those of the
-// well-known host groups only, the rest of the genera get generated letters.
+// well-known host groups only, and a genus without them has no known host.
 constexpr GenereReale Generi[] = {
     // Exoristinae
     {"Exorista", 'o', "Meigen 1803", "", "ad",
@@ -36,7 +36,7 @@ constexpr GenereReale Generi[] = {
      "blanda (Fallén 1820); podomyia Brauer & Bergenstamm 1889; seria (Meigen 1824); "
      "grandicornis (Zetterstedt 1849); maculisquama (Zetterstedt 1859)"},
     {"Trigonospila", 'o', "Pokorny 1886", "", "a", "ludio (Zetterstedt 1849)"},
-    {"Policheta", 'o', "Rondani 1856", "", "a", "unicolor (Fallén 1820)"},
+    {"Policheta", 'o', "Rondani 1856", "", "", "unicolor (Fallén 1820)"},
     {"Oswaldia", 'o', "Robineau-Desvoidy 1863", "", "a",
      "muscaria (Fallén 1810); spectabilis (Meigen 1824); eggeri (Brauer & Bergenstamm 1889); "
      "reducta (Villeneuve 1930)"},
@@ -118,6 +118,8 @@ constexpr GenereReale Generi[] = {
     {"Eurysthaea", 'o', "Robineau-Desvoidy 1863", "", "a", "scutellaris (Robineau-Desvoidy 1848)"},
     {"Thelyconychia", 'o', "Brauer & Bergenstamm 1889", "", "", "solivaga (Rondani 1861)"},
     {"Kirbya", 'o', "Robineau-Desvoidy 1830", "", "a", "moerens (Meigen 1830)"},
+    {"Ocytata", 'o', "Gistel 1848", "", "i", "pallipes (Fallén 1820)"},
+    {"Triarthria", 'o', "Stephens 1829", "", "i", "setipennis (Fallén 1810); spinipennis (Meigen 1824)"},
     {"Palexorista", 'o', "Townsend 1921", "*", "", "aridula ?; nubiana ?"},
     {"Sturmiopsis", 'o', "Townsend 1916", "*", "a", "inferens Townsend 1916"},
     // Tachininae
@@ -146,7 +148,7 @@ constexpr GenereReale Generi[] = {
     {"Lypha", 'T', "Robineau-Desvoidy 1830", "", "a", "dubia (Fallén 1810); ruficauda (Zetterstedt 1838)"},
     {"Loewia", 'T', "Egger 1856", "", "n",
      "foeda (Meigen 1824); brevifrons (Rondani 1856); phaeoptera (Meigen 1824); setibarba Egger 1856"},
-    {"Neaera", 'T', "Robineau-Desvoidy 1830", "", "", "laticornis Meigen 1824; atra Robineau-Desvoidy 1850"},
+    {"Neaera", 'T', "Robineau-Desvoidy 1830", "", "", "laticornis (Meigen 1824); atra Robineau-Desvoidy 1850"},
     {"Germaria", 'T', "Robineau-Desvoidy 1830", "", "a", "ruficeps (Fallén 1820); angustata (Zetterstedt 1844)"},
     {"Leskia", 'T', "Robineau-Desvoidy 1830", "", "a", "aurea (Fallén 1820)"},
     {"Mintho", 'T', "Robineau-Desvoidy 1830", "", "a", "rufiventris (Fallén 1817); compressa (Fabricius 1787)"},
@@ -183,6 +185,7 @@ constexpr GenereReale Generi[] = {
     {"Pseudopachystylum", 'T', "Mik 1891", "", "a", "gonioides (Zetterstedt 1838)"},
     {"Appendicia", 'T', "Stein 1924", "", "", "truncata (Zetterstedt 1838)"},
     {"Eloceria", 'T', "Robineau-Desvoidy 1863", "", "n", "delecta (Meigen 1824)"},
+    {"Therobia", 'T', "Brauer 1862", "", "h", "leonidei (Mesnil 1965)"},
     // Phasiinae
     {"Phasia", 'P', "Latreille 1804", "", "f",
      "hemiptera (Fabricius 1794); aurigera (Egger 1860); obesa (Fabricius 1798); pusilla Meigen 1824; "
@@ -194,6 +197,7 @@ constexpr GenereReale Generi[] = {
     {"Gymnosoma", 'P', "Meigen 1803", "", "f",
      "rotundatum (Linnaeus 1758); nudifrons Herting 1966; clavatum (Rohdendorf 1947); costatum (Panzer 1800); "
      "dolycoridis Dupuis 1961; inornatum Zimin 1966; desertorum (Rohdendorf 1947)"},
+    {"Cistogaster", 'P', "Latreille 1829", "", "f", "globosa (Fabricius 1775)"},
     {"Cylindromyia", 'P', "Meigen 1803", "", "f",
      "brassicaria (Fabricius 1775); bicolor (Olivier 1812); interrupta (Meigen 1824); pusilla (Meigen 1824); "
      "rufipes (Meigen 1824); auriceps (Meigen 1838); intermedia (Meigen 1824); pilipes (Loew 1844); "
@@ -251,7 +255,7 @@ constexpr GenereReale Generi[] = {
      "trepida (Meigen 1824); impressa (van der Wulp 1869); curvinervis (Zetterstedt 1844)"},
     {"Thelaira", 'D', "Robineau-Desvoidy 1830", "", "a",
      "nigripes (Fabricius 1794); solivaga (Harris 1780); leucozona (Panzer 1806)"},
-    {"Phyllomya", 'D', "Robineau-Desvoidy 1830", "", "a", "volvulus (Fabricius 1794)"},
+    {"Phyllomya", 'D', "Robineau-Desvoidy 1830", "", "", "volvulus (Fabricius 1794)"},
     {"Blepharomyia", 'D', "Brauer & Bergenstamm 1889", "", "a", "pagana (Meigen 1824); piliceps (Zetterstedt 1859)"},
     {"Campylocheta", 'D', "Rondani 1859", "", "a",
      "inepta (Meigen 1824); praecox (Meigen 1824); schistacea (Meigen 1824); malaisei (Villeneuve 1949); "

@@ -185,7 +185,7 @@ private:
             const Specie& s = contenuto_.specie[std::size_t(i)];
             Casuale f(opzioni_.seme, QStringLiteral("fenologia:") + genereDi(contenuto_, s).nomeBase + u' ' + s.epiteto);
             fenologia_[std::size_t(i)] = {f.intero(4, 9), f.intero(1, 2)};
-            if (genereDi(contenuto_, s).nomeBase == u"Cinochira")
+            if (genereDi(contenuto_, s).nomeBase == u"Cistogaster")
                 senzaZona_ = i;
         }
     }
@@ -359,15 +359,15 @@ private:
         const bool suFiori = e.come.startsWith(QStringLiteral("a vista")) || e.come.startsWith(QStringLiteral("retino"));
         v[Pianta] = suFiori && c_.probabilita(0.4) ? QVariant(da(c_.scegli(Vocabolario::piante()))) : QVariant();
         v[ColOspiti] = QVariant();
+        // A reared specimen names its host only where the association is known.
         if (e.come == u"allevato da ospite") {
-            const QString& lettere = genereDi(contenuto_, s).ospiti;
-            std::vector<const Vocabolario::Ospite*> adatti;
-            for (const Vocabolario::Ospite& o : Vocabolario::ospiti()) {
-                if (lettere.contains(QLatin1Char(o.gruppo)))
-                    adatti.push_back(&o);
+            std::vector<QString> noti;
+            for (const OspiteRegistrato& o : contenuto_.ospiti) {
+                if (o.specie == specie)
+                    noti.push_back(o.ospite);
             }
-            if (!adatti.empty())
-                v[ColOspiti] = da(adatti[std::size_t(c_.intero(0, int(adatti.size()) - 1))]->specie);
+            if (!noti.empty())
+                v[ColOspiti] = noti[std::size_t(c_.intero(0, int(noti.size()) - 1))];
         }
         if (e.rifBibl.isNull()) {
             v[RifBibl] = v[Autore] = v[Anno] = QVariant();

@@ -1,6 +1,8 @@
 #include "ScritturaDatabase.h"
 
+#include "Curatela.h"
 #include "GeneriReali.h"
+#include "base/DatabaseCampione.h"
 #include "RecordFaunistici.h"
 #include "records/SchemaDati.h"
 #include "key/Catalogo.h"
@@ -46,6 +48,17 @@ public:
 private:
     QString file_;
     sqlite3* db_ = nullptr;
+};
+
+// The checklists count records by country, region and province: one index
+// covers every filter and the distinct place lists, the other reads a country's
+// records already grouped by genus and species, region and province included
+// so that no record itself is read. ANALYZE lets the engine skip
+// through repeated places instead of reading every record.
+constexpr const char* IndiciChecklist[] = {
+    "CREATE INDEX idxFaunisticoLuogo ON dbFaunistico (nazione, regione, provincia, genere, specie)",
+    "CREATE INDEX idxFaunisticoNazioneTaxon ON dbFaunistico (nazione, genere, specie, regione, provincia)",
+    "ANALYZE",
 };
 
 QVariant testoONull(const QString& testo) { return testo.isNull() ? QVariant() : QVariant(testo); }
@@ -129,6 +142,18 @@ void scriviGeneri(Database& db, const Contenuto& c)
         ins.riga(v);
     }
 
+    // The mark of the sample database, and which of its genera are curated.
+    db.esegui(QStringLiteral("CREATE TABLE %1 (%2 TEXT COLLATE NOCASE, %3 TEXT)")
+                  .arg(QLatin1String(DatabaseCampione::Tabella), QLatin1String(DatabaseCampione::ColonnaGenere),
+                       QLatin1String(DatabaseCampione::ColonnaCurato)));
+    Inserimento contrassegno(db, QLatin1String(DatabaseCampione::Tabella),
+                             {QLatin1String(DatabaseCampione::ColonnaGenere),
+                              QLatin1String(DatabaseCampione::ColonnaCurato)});
+    for (const Genere& g : c.generi) {
+        if (!g.nomeBase.isEmpty())
+            contrassegno.riga({g.nomeBase, curatela().genere(g.nomeBase) ? QStringLiteral("Y") : QStringLiteral("N")});
+    }
+
     Inserimento autori(db, QStringLiteral("tblAutoriTest"),
                        {QStringLiteral("autore"), QStringLiteral("genere"), QStringLiteral("anno")});
     for (const Genere& g : c.generi) {
@@ -191,6 +216,9 @@ void scriviDatabase(const QString& file, const Opzioni& opzioni)
     scriviSpecie(db, contenuto);
     scriviRecord(db, contenuto, opzioni);
     db.esegui(QStringLiteral("COMMIT"));
+    // Built after the rows, which is faster than keeping them up to date.
+    for (const char* indice : IndiciChecklist)
+        db.esegui(QString::fromLatin1(indice));
 }
 
 void scriviCartella(const QString& cartella, const Opzioni& opzioni)

@@ -43,40 +43,43 @@ constexpr const char* Piante[] = {"Heracleum sphondylium", "Daucus carota", "Foe
                                   "Euphorbia cyparissias", "Mentha longifolia", "Senecio nemorensis",
                                   "Solidago virgaurea", "Eupatorium cannabinum", "Thymus serpyllum",
                                   "Origanum vulgare", "Rubus ulmifolius", "Sambucus ebulus", "Chaerophyllum hirsutum"};
-constexpr Ospite Ospiti[] = {
-    {'a', "Noctuidae", "Mamestra brassicae"},       {'a', "Noctuidae", "Agrotis segetum"},
-    {'a', "Noctuidae", "Autographa gamma"},         {'a', "Erebidae", "Lymantria dispar"},
-    {'a', "Erebidae", "Euproctis chrysorrhoea"},    {'a', "Lasiocampidae", "Malacosoma neustria"},
-    {'a', "Notodontidae", "Thaumetopoea pityocampa"}, {'a', "Notodontidae", "Thaumetopoea processionea"},
-    {'a', "Pieridae", "Pieris brassicae"},          {'a', "Tortricidae", "Tortrix viridana"},
-    {'a', "Geometridae", "Operophtera brumata"},    {'a', "Sphingidae", "Sphinx ligustri"},
-    {'a', "Nymphalidae", "Aglais urticae"},         {'a', "Crambidae", "Ostrinia nubilalis"},
-    {'b', "Scarabaeidae", "Melolontha melolontha"}, {'b', "Cerambycidae", "Cerambyx cerdo"},
-    {'b', "Chrysomelidae", "Chrysomela populi"},    {'c', "Chrysomelidae", "Gastrophysa viridula"},
-    {'c', "Scarabaeidae", "Amphimallon solstitiale"}, {'c', "Coccinellidae", "Coccinella septempunctata"},
-    {'d', "Diprionidae", "Diprion pini"},           {'d', "Diprionidae", "Neodiprion sertifer"},
-    {'d', "Tenthredinidae", "Nematus ribesii"},     {'e', "Vespidae", "Polistes dominula"},
-    {'f', "Pentatomidae", "Nezara viridula"},       {'f', "Pentatomidae", "Palomena prasina"},
-    {'f', "Pentatomidae", "Graphosoma lineatum"},   {'f', "Pentatomidae", "Dolycoris baccarum"},
-    {'f', "Scutelleridae", "Eurygaster maura"},     {'f', "Coreidae", "Coreus marginatus"},
-    {'g', "Acrididae", "Calliptamus italicus"},     {'g', "Acrididae", "Locusta migratoria"},
-    {'h', "Tettigoniidae", "Tettigonia viridissima"}, {'h', "Gryllidae", "Gryllus campestris"},
-    {'i', "Forficulidae", "Forficula auricularia"}, {'l', "Bacillidae", "Bacillus rossius"},
-    {'m', "Tipulidae", "Tipula paludosa"},          {'n', "Lithobiidae", "Lithobius forficatus"},
-    {'o', "Mantidae", "Mantis religiosa"},          {'p', "Oligotomidae", "Haploembia solieri"},
-};
 constexpr const char* Progetti[] = {"Progetto Faggete Appenniniche", "Monitoraggio Malaise 2004",
                                     "Inventario Aree Protette", "Progetto Boschi Planiziali",
                                     "Censimento Ditteri Alpini", "Progetto Dune Costiere"};
 
-// Sample citations: the names are those of dipterists and the years plausible,
-// the works they stand for are not real ones.
+// Citations of invented works: the author names are invented too, so that no
+// real dipterist is credited with a work or a record he never wrote.
 constexpr const char* Citazioni[] = {
-    "Herting 1960", "Herting 1984", "Herting & Dely-Draskovits 1993", "Tschorsnig & Herting 1994",
-    "Tschorsnig & Richter 1998", "Mesnil 1962", "Mesnil 1975", "Cerretti 2010", "Cerretti & Tschorsnig 2010",
-    "Zimin 1966", "Richter 2004", "Andersen 1996", "Belshaw 1993", "O'Hara 2013", "Ziegler 2011",
-    "Dupuis 1963", "Draber-Mońko 2004", "Kugler 1980", "Villeneuve 1924", "D'Aguilar 1957", "Bergström 2007",
-    "Tschorsnig 2017"};
+    "Fittizi 1958", "Fittizi 1971", "Fittizi & Prova 1986", "Esempio 1979", "Esempio & Modello 1994",
+    "Modello 1962", "Modello 1975", "Campione 2003", "Campione & Prova 2009", "Prova 1968", "Immaginari 1990",
+    "Inventati 1982", "Inventati & Esempio 1997", "Ipotesi 2011", "Abbozzo 1954", "D'Esempio 1988",
+    "Bozza 2005", "Simulati 1999", "Finzione 1966", "Modello & Bozza 2014"};
+
+// Original descriptions cited under real names, as far as the works are known
+// here; a real citation not listed gets no title at all.
+constexpr OperaReale Opere[] = {
+    {"Linnaeus 1758", "Linnaeus, C. 1758. Systema naturae per regna tria naturae. Editio decima, reformata. Tomus I. Holmiae."},
+    {"Linnaeus 1761", "Linnaeus, C. 1761. Fauna Svecica. Editio altera, auctior. Stockholmiae."},
+    {"Linnaeus 1767", "Linnaeus, C. 1767. Systema naturae. Editio duodecima, reformata. Tomus I, Pars II. Holmiae."},
+    {"De Geer 1776", "De Geer, C. 1776. Mémoires pour servir à l'histoire des insectes. Tome sixième. Stockholm."},
+    {"Fabricius 1775", "Fabricius, J. C. 1775. Systema entomologiae. Flensburgi et Lipsiae."},
+    {"Fabricius 1794", "Fabricius, J. C. 1794. Entomologia systematica emendata et aucta. Tomus IV. Hafniae."},
+    {"Fabricius 1805", "Fabricius, J. C. 1805. Systema antliatorum secundum ordines, genera, species. Brunsvigae."},
+    {"Meigen 1803", "Meigen, J. W. 1803. Versuch einer neuen Gattungs Eintheilung der europäischen zweiflügligen Insekten. Magazin für Insektenkunde 2."},
+    {"Meigen 1824", "Meigen, J. W. 1824. Systematische Beschreibung der bekannten europäischen zweiflügeligen Insekten. Vierter Theil. Hamm."},
+    {"Meigen 1826", "Meigen, J. W. 1826. Systematische Beschreibung der bekannten europäischen zweiflügeligen Insekten. Fünfter Theil. Hamm."},
+    {"Meigen 1838", "Meigen, J. W. 1838. Systematische Beschreibung der bekannten europäischen zweiflügeligen Insekten. Siebenter Theil oder Supplementband. Hamm."},
+    {"Robineau-Desvoidy 1830", "Robineau-Desvoidy, J.-B. 1830. Essai sur les myodaires. Mémoires présentés par divers savans à l'Académie Royale des Sciences de l'Institut de France 2."},
+    {"Robineau-Desvoidy 1863", "Robineau-Desvoidy, J.-B. 1863. Histoire naturelle des diptères des environs de Paris. Paris."},
+    {"Macquart 1834", "Macquart, J. 1834. Histoire naturelle des insectes. Diptères. Tome premier. Paris."},
+    {"Zetterstedt 1838", "Zetterstedt, J. W. 1838. Insecta Lapponica descripta. Lipsiae."},
+    {"Zetterstedt 1844", "Zetterstedt, J. W. 1844. Diptera Scandinaviae disposita et descripta. Tomus tertius. Lundae."},
+    {"Rondani 1856", "Rondani, C. 1856. Dipterologiae Italicae prodromus. Vol. I. Parmae."},
+    {"Rondani 1859", "Rondani, C. 1859. Dipterologiae Italicae prodromus. Vol. III. Parmae."},
+    {"Rondani 1861", "Rondani, C. 1861. Dipterologiae Italicae prodromus. Vol. IV. Parmae."},
+    {"Rondani 1862", "Rondani, C. 1862. Dipterologiae Italicae prodromus. Vol. V. Parmae."},
+};
+
 constexpr const char* Argomenti[] = {
     "Notes on the Tachinidae of the West Palaearctic region",
     "A revision of the West Palaearctic genera of the tribe Goniini",
@@ -132,9 +135,9 @@ std::span<const char* const> cognomi() { return Cognomi; }
 std::span<const char* const> metodiRaccolta() { return Metodi; }
 std::span<const char* const> collezioni() { return Collezioni; }
 std::span<const char* const> piante() { return Piante; }
-std::span<const Ospite> ospiti() { return Ospiti; }
 std::span<const char* const> progetti() { return Progetti; }
 std::span<const char* const> citazioni() { return Citazioni; }
+std::span<const OperaReale> opereReali() { return Opere; }
 std::span<const char* const> argomentiBibliografia() { return Argomenti; }
 std::span<const char* const> riviste() { return Riviste; }
 std::span<const char* const> distribuzioni() { return Distribuzioni; }

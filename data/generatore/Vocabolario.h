@@ -7,14 +7,8 @@
 namespace DatiCampione {
 
 // Word pools of the generated texts. Places, collectors, collections and
-// projects are invented; plants and hosts are real names used as examples.
+// projects are invented; plants are real names used as examples.
 namespace Vocabolario {
-
-struct Ospite {
-    char gruppo;  // host-group letter of the key
-    const char* famiglia;
-    const char* specie;
-};
 
 std::span<const char* const> tipiLuogoMontano();
 std::span<const char* const> tipiLuogoPianura();
@@ -26,11 +20,17 @@ std::span<const char* const> cognomi();
 std::span<const char* const> metodiRaccolta();
 std::span<const char* const> collezioni();
 std::span<const char* const> piante();
-std::span<const Ospite> ospiti();
 std::span<const char* const> progetti();
 
-// Short citations of the genus sheet's references ("Author Year").
+struct OperaReale {
+    const char* citazione;  // "Author Year"
+    const char* riferimento;
+};
+
+// Short citations ("Author Year") of invented works by invented authors.
 std::span<const char* const> citazioni();
+// Real works whose full reference is known, by their short citation.
+std::span<const OperaReale> opereReali();
 std::span<const char* const> argomentiBibliografia();
 std::span<const char* const> riviste();
 

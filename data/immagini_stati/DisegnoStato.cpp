@@ -137,38 +137,156 @@ QPointF torace(const Tratto& t)
     return {45, -20};
 }
 
+// The venation of a calyptrate wing, base on the left: Sc, R1, R2+3, R4+5,
+// M with its bend, CuA1, the crossveins r-m and dm-cu. The wing characters
+// change the part they name, so that each state shows what it says; the other
+// parts keep a common default (cell r4+5 open, bend of M obtuse).
+struct Venatura {
+    int carattere;
+    int lettera;
+    int stato(int numero, int predefinito) const { return carattere == numero ? lettera : predefinito; }
+};
+
+void setoleLungo(QPainter& p, const QPointF& da, const QPointF& a, qreal fino, int numero)
+{
+    p.setPen(penna(1.2));
+    for (int i = 0; i < numero; ++i) {
+        const QPointF base = da + (a - da) * (fino * (i + 0.5) / numero);
+        p.drawLine(base, base + QPointF(-4, -7));
+    }
+}
+
 QPointF ala(const Tratto& t)
 {
     QPainter& p = t.p;
-    QPainterPath contorno(QPointF(-250, 0));
-    contorno.cubicTo(QPointF(-150, -110), QPointF(150, -120), QPointF(260, -20));
-    contorno.cubicTo(QPointF(200, 60), QPointF(-100, 90), QPointF(-250, 0));
+    const Venatura v{t.carattere, t.lettera};
+    const QPointF base(-250, 0), nodo(-185, -14), apice(255, -35);
+
+    QPainterPath contorno(base);
+    contorno.cubicTo(QPointF(-150, -135), QPointF(150, -140), QPointF(262, -35));
+    contorno.cubicTo(QPointF(220, 90), QPointF(-100, 140), base);
     p.setPen(penna(2.5));
-    p.setBrush(t.lettera == 1 ? QColor(0xc8, 0xb8, 0x98, 200) : QColor(0xe8, 0xee, 0xf2, 220));
+    p.setBrush(QColor(0xe8, 0xee, 0xf2, 220));
     p.drawPath(contorno);
+    if (v.stato(64, 0) == 1) {  // dark spots and bands
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x5a, 0x48, 0x38, 150));
+        p.drawEllipse(QPointF(-20, -65), 60, 35);
+        p.drawEllipse(QPointF(175, -35), 45, 40);
+    }
+    // Calypter lobe at the base.
     p.setPen(penna(2));
-    p.drawLine(QPointF(-250, 0), QPointF(240, -40));                       // R4+5
-    p.drawLine(QPointF(-240, -20), QPointF(60, -95));                      // R1
-    const qreal piega = 30 + 25 * t.lettera;                                // bend of M
-    QPainterPath m(QPointF(-200, 25));
-    m.lineTo(QPointF(120, 30));
-    m.quadTo(QPointF(120 + piega * 0.4, 28), QPointF(150, -10));
-    m.lineTo(QPointF(235, -38));
+    p.setBrush(QColor(0xf2, 0xea, 0xd8));
+    p.drawEllipse(QPointF(-236, 48), 28, 20);
+
     p.setBrush(Qt::NoBrush);
+    p.setPen(penna(2));
+    const QPointF fineSc(-70, -95), fineR1(20, -107), fineR23(185, -84);
+    p.drawLine(QPointF(-240, -12), fineSc);                        // Sc
+    p.drawLine(QPointF(-240, -8), fineR1);                         // R1
+    p.drawLine(nodo, fineR23);                                     // R2+3
+
+    // Cell r4+5: where M ends relative to R4+5.
+    const int cella = v.stato(78, 0);
+    const int piega = v.stato(73, 2);
+    static constexpr std::array<qreal, 9> Peziolo{0, 0, 0, 8, 16, 26, 46, 70, 95};
+    const QPointF incontro = apice - QPointF(Peziolo[std::size_t(cella)], -Peziolo[std::size_t(cella)] * 0.1);
+    QPointF fineM = incontro;
+    if (piega == 4)
+        fineM = QPointF(236, 18);  // no bend: M runs nearly straight to the margin
+    else if (cella == 0)
+        fineM = QPointF(246, 2);
+    else if (cella == 1)
+        fineM = QPointF(256, -22);
+    p.drawLine(nodo, apice);                                       // R4+5
+
+    // M: straight to the bend, then forwards.
+    const QPointF origineM(-215, 28), curva(135, 40);
+    QPainterPath m(origineM);
+    if (piega == 4) {
+        m.lineTo(fineM);
+    } else {
+        m.lineTo(curva);
+        static constexpr std::array<QPointF, 4> Gomito{QPointF(-18, -34), QPointF(0, -34), QPointF(26, -28),
+                                                       QPointF(0, 0)};
+        if (piega == 3) {
+            m.quadTo(curva + QPointF(40, 0), fineM);
+        } else {
+            m.lineTo(curva + Gomito[std::size_t(piega)]);
+            m.lineTo(fineM);
+        }
+    }
     p.drawPath(m);
-    p.drawLine(QPointF(-40, 28), QPointF(-20, 70));                       // CuA1
-    setole(p, QPointF(-240, -15), QPointF(-120, -70), 4 + t.lettera, 10, 1.9);
+    // Stub and fold of M at the bend.
+    const int spurio = v.stato(74, 0);
+    if (piega != 4) {
+        const qreal lunghezza = spurio == 1 ? 12 : spurio == 2 ? 34 : spurio == 4 ? 14 : 0;
+        p.drawLine(curva, curva + QPointF(lunghezza, 2));
+        if (spurio >= 3) {
+            p.setPen(QPen(Inchiostro, 1.4, Qt::DashLine));
+            p.drawLine(curva + QPointF(lunghezza, 2), QPointF(205, 45));
+            p.setPen(penna(2));
+        }
+    }
+
+    // Crossveins; dm-cu placed along M by character 76, shaped by 77.
+    const qreal xRm = -40;
+    const QPointF rettaM = piega == 4 ? fineM : curva;  // the straight run of M
+    const auto yM = [&](qreal x) {
+        return origineM.y() + (x - origineM.x()) * (rettaM.y() - origineM.y()) / (rettaM.x() - origineM.x());
+    };
+    const QPointF piedeRm(xRm, nodo.y() + (xRm - nodo.x()) * (apice.y() - nodo.y()) / (apice.x() - nodo.x()));
+    p.drawLine(piedeRm, QPointF(xRm, yM(xRm)));
+    static constexpr std::array<qreal, 3> PosizioneDmCu{100, 50, 5};
+    const QPointF suM(PosizioneDmCu[std::size_t(v.stato(76, 1))], yM(PosizioneDmCu[std::size_t(v.stato(76, 1))]));
+    const QPointF suCu(suM.x() - 8, suM.y() + 34);
+    switch (v.stato(77, 0)) {
+    case 0: p.drawLine(suM, suCu); break;
+    case 1: p.drawLine(suM, suCu + QPointF(-30, 0)); break;
+    default: {
+        QPainterPath esse(suM);
+        esse.cubicTo(suM + QPointF(18, 12), suCu + QPointF(-22, -14), suCu);
+        p.drawPath(esse);
+    }
+    }
+    // CuA1 through the foot of dm-cu to the margin.
+    const QPointF piedeDmCu = suCu - QPointF(v.stato(77, 0) == 1 ? 30 : 0, 0);
+    p.drawLine(QPointF(-205, 44), piedeDmCu);
+    p.drawLine(piedeDmCu, QPointF(150, 62));
+
+    // Setulae and the costal spine.
+    const qreal rm = (piedeRm.x() - nodo.x()) / (apice.x() - nodo.x());
+    static constexpr std::array<qreal, 5> Estensione{0.03, 0.5, 1.0, 2.2, 0};
+    const int r45 = v.stato(71, 0);
+    const qreal fino = r45 == 4 ? 0.97 : rm * Estensione[std::size_t(r45)];
+    setoleLungo(p, nodo, apice, std::max(fino, 0.03), r45 == 0 ? (v.stato(70, 0) == 1 ? 3 : 1) : 4 + 4 * r45);
+    if (v.stato(69, 0) == 1)
+        setoleLungo(p, QPointF(-240, -8), fineR1, 0.9, 14);
+    if (v.stato(72, 0) == 1)
+        setoleLungo(p, QPointF(-205, 44), piedeDmCu, 0.6, 8);
+    const int spina = v.stato(68, 1);
+    if (spina > 0) {
+        p.setPen(penna(2.2));
+        p.drawLine(fineSc + QPointF(0, 2), fineSc + QPointF(spina == 1 ? 10 : 24, 10));
+    }
+
     if (t.carattere <= 63)
-        return {-235, 20};                                         // calypters
+        return {-236, 48};                                         // calypter
     if (t.carattere <= 67)
-        return {-200, -20};                                        // membrane, tegula, basicosta, CS2
+        return {-215, -20};                                        // membrane, tegula, basicosta, CS2
     if (t.carattere <= 69)
-        return {-60, -75};                                         // costal spine, R1
+        return t.carattere == 68 ? fineSc : QPointF(-60, -68);     // costal spine, R1
     if (t.carattere <= 71)
-        return {0, -28};                                           // R4+5
+        return nodo + (apice - nodo) * 0.25;                       // R4+5
     if (t.carattere == 72)
-        return {-30, 50};                                          // CuA1
-    return {140, 10};                                              // M and the petiole
+        return {-80, 54};                                          // CuA1
+    if (t.carattere == 75)
+        return {110, -108};                                        // costal sectors
+    if (t.carattere == 76 || t.carattere == 77)
+        return (suM + suCu) / 2;                                   // dm-cu
+    if (t.carattere == 78)
+        return incontro + QPointF(-10, 8);                         // end of cell r4+5
+    return curva;                                                  // bend of M
 }
 
 QPointF zampe(const Tratto& t)
@@ -234,7 +352,8 @@ void testoAcapo(QPainter& p, const QRectF& r, const QString& testo, int punti, b
 
 int numeroFoto(int stato)
 {
-    if (stato % 6 == 5)
+    // Every wing state has its drawing: the venation shows each of them.
+    if (stato % 6 == 5 && Catalogo::carattereDiStato(stato).sezione != Catalogo::Sezione::Ala)
         return 0;
     return 1 + (stato * 7 + 3) % 3;
 }

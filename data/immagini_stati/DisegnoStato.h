@@ -10,8 +10,8 @@ namespace DisegnoStato {
 inline constexpr int Larghezza = 640;
 inline constexpr int Altezza = 480;
 
-// How many pictures the state gets: none for about one state in six, so the
-// viewer's "no picture" case shows too; otherwise one to three.
+// How many pictures the state gets: none for about one state in six outside
+// the wing, so the viewer's "no picture" case shows too; otherwise one to three.
 int numeroFoto(int stato);
 
 QImage disegna(int stato, int numero, int totale);

@@ -27,11 +27,12 @@ constexpr std::array<Voce, 13> tabellaVoci{{
     {"mnuHelp", "mnuHelpAbout", "&About ", "", false},
 }};
 
-constexpr std::array<Pulsante, 5> tabellaPulsanti{{
+constexpr std::array<Pulsante, 6> tabellaPulsanti{{
     {"Chiave interattiva", "mnuItaliano", "Italian", ":/app/chiave_it.svg"},
     {"Interactive key", "mnuInglese", "English", ":/app/chiave_en.svg"},
     {"Terminology", "mnuSCHEMA", "Morphology, chaetotaxy, terminology", ":/app/terminologia.svg"},
     {"Mapping", "VelinGis", "", ":/app/mappa.svg"},
+    {"Checklists", "mnuListeParziali", "Checklists by country, region and province", ":/app/checklist.svg"},
     {"Font size", "MinMaiuscolo", "", ":/app/carattere.svg"},
 }};
 

@@ -1,5 +1,6 @@
 #include "base/AccessoDati.h"
 
+#include "base/ConfrontoTesti.h"
 #include "base/Connessioni.h"
 #include "base/DialettoJet.h"
 
@@ -27,6 +28,16 @@ bool Riga::nullo(const QString& colonna) const { return record_.isNull(colonna);
 
 namespace AccessoDati {
 namespace {
+
+// The engine's own words end the message: make it a sentence.
+QString frase(QString testo)
+{
+    testo = testo.trimmed();
+    if (!testo.isEmpty() && !testo.endsWith(QLatin1Char('.')) && !testo.endsWith(QLatin1Char('!'))
+        && !testo.endsWith(QLatin1Char('?')))
+        testo += QLatin1Char('.');
+    return testo;
+}
 
 QString nuovoNomeConnessione()
 {
@@ -57,9 +68,10 @@ void conDatabase(const QString& stringaConnessione, Modo modo, Lavoro lavoro)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         try {
             if (!db.open())
-                throw ErroreDati(QStringLiteral("The database file \"%1\" could not be opened: %2")
-                                     .arg(file, db.lastError().text()),
+                throw ErroreDati(frase(QStringLiteral("The database file \"%1\" could not be opened: %2")
+                                           .arg(file, db.lastError().text())),
                                  file, ErroreDati::FileNonLeggibile);
+            ConfrontoTesti::registra(db);
             lavoro(db, file);
         } catch (...) {
             errore = std::current_exception();
@@ -81,9 +93,9 @@ QSqlQuery eseguiTesto(QSqlDatabase& db, const QString& file, const QString& sql)
     // SQLite reports a damaged or foreign file only when it is first read.
     const QString codice = errore.nativeErrorCode();
     if (codice == QLatin1String("26") || codice == QLatin1String("11"))
-        throw ErroreDati(QStringLiteral("The file \"%1\" is not a readable database: %2").arg(file, errore.text()),
+        throw ErroreDati(frase(QStringLiteral("The file \"%1\" is not a readable database: %2").arg(file, errore.text())),
                          file, ErroreDati::FileNonLeggibile);
-    throw ErroreDati(QStringLiteral("The database file \"%1\" could not answer a query: %2").arg(file, errore.text()),
+    throw ErroreDati(frase(QStringLiteral("The database file \"%1\" could not answer a query: %2").arg(file, errore.text())),
                      file, ErroreDati::IstruzioneRifiutata);
 }
 
@@ -99,8 +111,8 @@ void leggi(const QString& stringaConnessione, const QString& sql,
             perRiga(Riga(record));
         }
         if (query.lastError().isValid())
-            throw ErroreDati(QStringLiteral("The database file \"%1\" could not be read to the end: %2")
-                                 .arg(file, query.lastError().text()),
+            throw ErroreDati(frase(QStringLiteral("The database file \"%1\" could not be read to the end: %2")
+                                       .arg(file, query.lastError().text())),
                              file, ErroreDati::FileNonLeggibile);
     });
 }
@@ -112,6 +124,29 @@ int esegui(const QString& stringaConnessione, const QString& sql)
         righe = eseguiTesto(db, file, sql).numRowsAffected();
     });
     return righe;
+}
+
+void eseguiInTransazione(const QString& stringaConnessione, const QStringList& istruzioni)
+{
+    conDatabase(stringaConnessione, Modo::LetturaScrittura, [&](QSqlDatabase& db, const QString& file) {
+        if (!db.transaction())
+            throw ErroreDati(QStringLiteral("The database file \"%1\" could not start a change: %2")
+                                 .arg(file, db.lastError().text()),
+                             file, ErroreDati::IstruzioneRifiutata);
+        try {
+            for (const QString& sql : istruzioni)
+                eseguiTesto(db, file, sql);
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+        if (!db.commit()) {
+            const QString motivo = db.lastError().text();
+            db.rollback();
+            throw ErroreDati(QStringLiteral("The database file \"%1\" could not keep the change: %2").arg(file, motivo),
+                             file, ErroreDati::IstruzioneRifiutata);
+        }
+    });
 }
 
 }  // namespace AccessoDati

@@ -2,6 +2,7 @@
 
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -51,5 +52,9 @@ void leggi(const QString& stringaConnessione, const QString& sql,
 // Runs a statement that returns no rows (the wizard files are written this way);
 // returns the number of rows it changed.
 int esegui(const QString& stringaConnessione, const QString& sql);
+
+// Runs the statements in order as one transaction: either all of them take
+// effect or, when one is rejected, none does and the error reaches the caller.
+void eseguiInTransazione(const QString& stringaConnessione, const QStringList& istruzioni);
 
 }  // namespace AccessoDati

@@ -12,6 +12,7 @@ struct Aperture {
     ChiusuraSchedaGenere chiusuraSchedaGenere;
     AperturaOspiti ospiti;
     AperturaChiaveWizard chiaveWizard;
+    EsecuzioneChiaveWizard esecuzioneChiaveWizard;
     AperturaCorologia corologia;
     AperturaMappa mappa;
 };
@@ -48,7 +49,11 @@ void impostaSchedaGenere(AperturaSchedaGenere apertura, ChiusuraSchedaGenere chi
     aperture().chiusuraSchedaGenere = std::move(chiusura);
 }
 void impostaOspiti(AperturaOspiti apertura) { aperture().ospiti = std::move(apertura); }
-void impostaChiaveWizard(AperturaChiaveWizard apertura) { aperture().chiaveWizard = std::move(apertura); }
+void impostaChiaveWizard(AperturaChiaveWizard apertura, EsecuzioneChiaveWizard esecuzione)
+{
+    aperture().chiaveWizard = std::move(apertura);
+    aperture().esecuzioneChiaveWizard = std::move(esecuzione);
+}
 void impostaCorologia(AperturaCorologia apertura) { aperture().corologia = std::move(apertura); }
 void impostaMappa(AperturaMappa apertura) { aperture().mappa = std::move(apertura); }
 
@@ -56,6 +61,7 @@ void apriSchedaGenere(const QString& genere) { chiama(aperture().schedaGenere, g
 void nascondiSchedaGenere() { chiama(aperture().chiusuraSchedaGenere); }
 void apriOspiti(const QString& genere, const QString& specie) { chiama(aperture().ospiti, genere, specie); }
 void apriChiaveWizard() { chiama(aperture().chiaveWizard); }
+void eseguiChiaveWizard() { chiama(aperture().esecuzioneChiaveWizard); }
 void apriCorologia(const QString& genere, const QString& specie, bool eseguiRicerca)
 {
     chiama(aperture().corologia, genere, specie, eseguiRicerca);

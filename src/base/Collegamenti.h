@@ -19,6 +19,9 @@ using AperturaOspiti = std::function<void(const QString& genere, const QString& 
 // Shows the wizard result monitor, lays the characters view out again from
 // the wizard database in the main window's txtWizardDB and runs the wizard key.
 using AperturaChiaveWizard = std::function<void()>;
+// Runs the wizard key for the ticks of the characters view (a tick while
+// txtWizardDB names a wizard database).
+using EsecuzioneChiaveWizard = std::function<void()>;
 // Opens the chorology window on genus and species; `eseguiRicerca` also runs
 // its species query, chart and map.
 using AperturaCorologia = std::function<void(const QString& genere, const QString& specie, bool eseguiRicerca)>;
@@ -27,7 +30,7 @@ using AperturaMappa = std::function<void()>;
 
 void impostaSchedaGenere(AperturaSchedaGenere apertura, ChiusuraSchedaGenere chiusura);
 void impostaOspiti(AperturaOspiti apertura);
-void impostaChiaveWizard(AperturaChiaveWizard apertura);
+void impostaChiaveWizard(AperturaChiaveWizard apertura, EsecuzioneChiaveWizard esecuzione = {});
 void impostaCorologia(AperturaCorologia apertura);
 void impostaMappa(AperturaMappa apertura);
 
@@ -35,6 +38,7 @@ void apriSchedaGenere(const QString& genere);
 void nascondiSchedaGenere();
 void apriOspiti(const QString& genere, const QString& specie);
 void apriChiaveWizard();
+void eseguiChiaveWizard();
 void apriCorologia(const QString& genere, const QString& specie, bool eseguiRicerca);
 void apriMappa();
 

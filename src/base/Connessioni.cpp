@@ -1,5 +1,6 @@
 #include "base/Connessioni.h"
 
+#include "base/Globali.h"
 #include "base/Impostazioni.h"
 
 #include <QDir>
@@ -26,8 +27,14 @@ QString stringaTestFissa(const QString& cartellaProgramma)
     return provider + cartellaProgramma + QStringLiteral("\\Velin.mdb;Persist Security Info=False");
 }
 
-QString fileDellaConnessione(const QString& stringaConnessione)
+QString fileDellaConnessione(const QString& stringaConnessione, const QString& cartellaProgramma)
 {
+    // The program's own strings: provider, folder, "\\", file name, ";".
+    const QString inizio = provider + cartellaProgramma + QLatin1Char('\\');
+    if (!cartellaProgramma.isEmpty() && stringaConnessione.startsWith(inizio)) {
+        const QString resto = stringaConnessione.mid(inizio.size());
+        return QDir(cartellaProgramma).filePath(resto.left(resto.indexOf(QLatin1Char(';'))));
+    }
     const QString chiave = QStringLiteral("Data Source=");
     for (const QString& parte : stringaConnessione.split(QLatin1Char(';'))) {
         const QString p = parte.trimmed();
@@ -38,6 +45,11 @@ QString fileDellaConnessione(const QString& stringaConnessione)
         }
     }
     return {};
+}
+
+QString fileDellaConnessione(const QString& stringaConnessione)
+{
+    return fileDellaConnessione(stringaConnessione, glb().cartellaProgramma);
 }
 
 }  // namespace Connessioni

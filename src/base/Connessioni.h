@@ -11,8 +11,13 @@ QString stringaProduzione(const QString& cartellaProgramma);
 // Always names the test file, whatever the data source in use.
 QString stringaTestFissa(const QString& cartellaProgramma);
 
-// The value of "Data Source=" in a connection string, with backslashes turned
-// into the platform's separators. Empty when the string names no file.
+// The file a connection string names. A file of the program folder
+// `cartellaProgramma` is taken from that folder as it is, so a folder whose
+// path holds ";" or "\\" still works; any other value of "Data Source=" has its
+// backslashes turned into the platform's separators. Empty when the string
+// names no file.
+QString fileDellaConnessione(const QString& stringaConnessione, const QString& cartellaProgramma);
+// The same for the program folder of this run.
 QString fileDellaConnessione(const QString& stringaConnessione);
 
 }  // namespace Connessioni

@@ -39,10 +39,13 @@ QString traduciParte(QString s)
     static const RE diversoNull(QStringLiteral(R"(\s*<>\s*null\b)"), RE::CaseInsensitiveOption);
     static const RE ugualeNull(QStringLiteral(R"(\s*=\s*null\b)"), RE::CaseInsensitiveOption);
     static const RE distinctRow(QStringLiteral(R"(\bdistinctrow\b)"), RE::CaseInsensitiveOption);
+    // A column named check (wizard files) is a keyword to SQLite unless bracketed.
+    static const RE colonnaCheck(QStringLiteral(R"((?<![\[\w])check(?![\w\]]))"), RE::CaseInsensitiveOption);
     s.replace(deleteStar, QStringLiteral("delete from"));
     s.replace(diversoNull, QStringLiteral(" is not null"));
     s.replace(ugualeNull, QStringLiteral(" is null"));
     s.replace(distinctRow, QStringLiteral("distinct"));
+    s.replace(colonnaCheck, QStringLiteral("[check]"));
     return s;
 }
 

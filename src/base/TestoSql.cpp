@@ -9,6 +9,18 @@ QString valore(const QString& testo)
     return v;
 }
 
+QString parolaLike(const QString& parola)
+{
+    QString protetta;
+    protetta.reserve(parola.size());
+    for (const QChar c : parola) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            protetta += QLatin1Char('\\');
+        protetta += c;
+    }
+    return valore(protetta);
+}
+
 QString raddoppiaValleDAosta(const QString& sql)
 {
     QString s = sql;

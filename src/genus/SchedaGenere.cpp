@@ -15,16 +15,6 @@ QString rigaSpecie(const QString& genere, const QString& specie, const QString& 
     return g + QStringLiteral("  ") + s + QLatin1Char(' ') + autoreAnno;
 }
 
-QString ParteRiga::nomeSpecie() const
-{
-    return genere.trimmed() + QLatin1Char(' ') + specie.trimmed();
-}
-
-ParteRiga parteRiga(const QString& riga)
-{
-    return {riga.left(22), riga.mid(22, 25)};
-}
-
 QString primaParola(const QString& testo)
 {
     return testo.section(QLatin1Char(' '), 0, 0);

@@ -14,16 +14,6 @@ namespace SchedaGenere {
 QString rigaSpecie(const QString& genere, const QString& specie, const QString& autore,
                    const QString& anno, const QString& parentesi);
 
-// The pieces of a clicked checklist row, untrimmed as the main window keeps
-// them: the first 22 characters and the 25 from the 23rd.
-struct ParteRiga {
-    QString genere;
-    QString specie;
-    // Genus, one space, epithet, both trimmed: the name the photo repertoire shows.
-    QString nomeSpecie() const;
-};
-ParteRiga parteRiga(const QString& riga);
-
 // The first piece of a text split at single spaces: the genus name without a
 // trailing mark, or the first word of a reference.
 QString primaParola(const QString& testo);

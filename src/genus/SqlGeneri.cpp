@@ -24,8 +24,8 @@ QString specieDelGenere(const QString& genere)
 
 QString bibliografia(const QString& parola)
 {
-    return QStringLiteral("select nome,descrizione from tblBiblio where nome like '%") + TestoSql::valore(parola)
-           + QStringLiteral("%'");
+    return QStringLiteral("select nome,descrizione from tblBiblio where nome like '%") + TestoSql::parolaLike(parola)
+           + QStringLiteral("%'") + QLatin1String(TestoSql::Fuga);
 }
 
 }  // namespace SqlGeneri

@@ -442,8 +442,8 @@ constexpr std::array<TestoDiStato, NumeroStati> tabellaTesti{{
     {284, "piega di M senza segmento spurio né prolungamento",                         "bend of M without stub or prolongation"},
     {285, "...con un segmento spurio più corto della venatura trasversale r-m",        "bend of M with a stub shorter than crossvein r-m"},
     {286, "...con un segmento spurio lungo almeno quanto la venatura trasversale r-m", "bend of M with a stub at least as long as crossvein r-m"},
-    {287, "...con una piega della membrana che prolunga M verso il margine alare",     "bend of M with a fold of wing membrane prolonging M towards wing margin"},
-    {288, "...con un segmento spurio che prosegue come piega fino al margine alare",   "bend of M with a stub continuing as a fold to wing margin"},
+    {287, "...con una plica della membrana che prolunga M verso il margine alare",     "bend of M with a fold of wing membrane prolonging M towards wing margin"},
+    {288, "...con un segmento spurio che prosegue come plica fino al margine alare",   "bend of M with a stub continuing as a fold to wing margin"},
 
     // 75 cs4: Quarto segmento costale (=CS4) / fourth costal sector (CS4)
     {289, "quarto segmento costale (CS4) più corto di CS2", "fourth costal sector (CS4) shorter than CS2"},
@@ -500,8 +500,8 @@ constexpr std::array<TestoDiStato, NumeroStati> tabellaTesti{{
     {324, "tibia posteriore con 3 setole dorsali preapicali (anterodorsale, dorsale e posterodorsale)", "hind tibia with 3 dorsal preapical setae (anterodorsal, dorsal and posterodorsal)"},
 
     // 84 htibvsp: Tibia posteriore 2 / hind tibia (2)
-    {325, "tibia posteriore senza setola anteroventrale preapicale distinta",     "hind tibia without a distinct anteroventral preapical seta"},
-    {326, "tibia posteriore con setola anteroventrale preapicale ben sviluppata", "hind tibia with a well developed anteroventral preapical seta"},
+    {325, "tibia posteriore senza setola preapicale anteroventrale distinta (la setola poco prima dell'apice, non una apicale)", "hind tibia without a distinct anteroventral preapical seta (the seta just before the apex, not an apical one)"},
+    {326, "tibia posteriore con setola preapicale anteroventrale ben sviluppata, inserita poco prima dell'apice",          "hind tibia with a well developed anteroventral preapical seta, inserted just before the apex"},
 
     // 85 htibad: Tibia posteriore 3 / hind tibia (3)
     {327, "tibia posteriore con 1 - 2 setole anterodorsali, o nessuna",                                                  "hind tibia with 1-2 anterodorsal setae or none"},
@@ -559,10 +559,10 @@ constexpr std::array<TestoDiStato, NumeroStati> tabellaTesti{{
     {361, "...lungo più di 1.5 volte T4",              "tergite 5 more than 1.5 times as long as tergite 4"},
 
     // 95 ster4: Sternite 4 / sternite 4
-    {362, "sternite 4 nascosto dai margini ventrali dei tergiti",              "sternite 4 concealed by ventral margins of tergites"},
-    {363, "sternite 4 visibile, non modificato, con peli ordinari",            "sternite 4 exposed, unmodified, with ordinary setulae"},
-    {364, "sternite 4 visibile, con setole robuste o spiniformi",              "sternite 4 exposed, with strong or spine-like setae"},
-    {365, "sternite 4 del maschio modificato, con lobi o processi posteriori", "sternite 4 of male modified, with posterior lobes or processes"},
+    {362, "maschio: sternite 4 nascosto, cioè interamente coperto dai margini ventrali dei tergiti, non visibile senza separarli", "male sternite 4 concealed: wholly covered by the ventral margins of the tergites, not visible unless they are parted"},
+    {363, "maschio: sternite 4 scoperto, di forma non modificata, con soli peli ordinari",                                       "male sternite 4 exposed, not modified in shape, with ordinary setulae only"},
+    {364, "maschio: sternite 4 scoperto, di forma non modificata, con setole robuste o spiniformi",                              "male sternite 4 exposed, not modified in shape, with strong or spine-like setae"},
+    {365, "maschio: sternite 4 scoperto, di forma modificata, con lobi o processi posteriori",                                   "male sternite 4 exposed, modified in shape, with posterior lobes or processes"},
 
     // 96 abdspot: Pubescenza addominale - maschio / male abdominal pubescence - hair fascicles
     {366, "maschio senza macchie di peli fitti (fascicoli) sui tergiti",               "male without patches of dense hairs (hair fascicles) on tergites"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 // Pictures of a state are found by name only: picture folder, the state's
@@ -9,6 +10,10 @@ namespace FotoStati {
 inline constexpr int NumeroMassimo = 9;
 
 QString nomeFile(const QString& cartellaImmagini, const QString& codiceStato, int numero);
+
+// The codes of the states whose first picture is in the folder; none when the
+// folder is missing.
+QSet<QString> codiciConFoto(const QString& cartellaImmagini);
 
 }  // namespace FotoStati
 

@@ -29,3 +29,18 @@ TEST(Connessioni, FileDellaConnessione)
     EXPECT_EQ(Connessioni::fileDellaConnessione(Connessioni::stringaTestFissa(cartella)), "/opt/velin/Velin.mdb");
     EXPECT_EQ(Connessioni::fileDellaConnessione(QStringLiteral("Provider=x;")), "");
 }
+
+// The program folder may hold the string's own separators.
+TEST(Connessioni, CartellaConPuntoEVirgolaOBarraRovescia)
+{
+    for (const QString cartella : {QStringLiteral("/tmp/dati;vecchi"), QStringLiteral("/tmp/a\\b"),
+                                   QStringLiteral("/tmp/Velin.mdb;Data Source=x")}) {
+        SCOPED_TRACE(cartella.toStdString());
+        EXPECT_EQ(Connessioni::fileDellaConnessione(Connessioni::stringaProduzione(cartella), cartella),
+                  cartella + "/Velin.mos");
+        EXPECT_EQ(Connessioni::fileDellaConnessione(Connessioni::stringaTest(cartella), cartella),
+                  cartella + "/Velin.mdb");
+        EXPECT_EQ(Connessioni::fileDellaConnessione(Connessioni::stringaTestFissa(cartella), cartella),
+                  cartella + "/Velin.mdb");
+    }
+}

@@ -10,13 +10,19 @@
 #include "key/Catalogo.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "lists/ui/frmListeParziali.h"
+#include "lists/ui/frmRicercheBibliografiche.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QMessageBox>
+#include <QFile>
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -146,7 +152,7 @@ TEST(frmMain, LeScorciatoieDelleVociNascosteNonFannoNulla)
     chiudiBrowser();
 }
 
-TEST(frmMain, BarraConCinquePulsanti)
+TEST(frmMain, PulsantiDellaBarra)
 {
     ProgrammaDiProva p;
     frmMain principale;
@@ -160,6 +166,7 @@ TEST(frmMain, BarraConCinquePulsanti)
         {"Interactive key", "mnuInglese", "English"},
         {"Terminology", "mnuSCHEMA", "Morphology, chaetotaxy, terminology"},
         {"Mapping", "VelinGis", ""},
+        {"Checklists", "mnuListeParziali", "Checklists by country, region and province"},
         {"Font size", "MinMaiuscolo", ""},
     };
     QList<QAction*> pulsanti;
@@ -182,6 +189,11 @@ TEST(frmMain, BarraConCinquePulsanti)
 TEST(frmMain, TerminologiaDaMenuEDaBarra)
 {
     ProgrammaDiProva p;
+    QDir().mkpath(p.percorso(QStringLiteral("velinmap")));
+    QFile file(p.percorso(QStringLiteral("velinmap/definition.htm")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>terms</body></html>");
+    file.close();
     frmMain principale;
     principale.show();
     const QUrl pagina = QUrl::fromLocalFile(p.percorso(QStringLiteral("velinmap/definition.htm")));
@@ -202,6 +214,19 @@ TEST(frmMain, TerminologiaDaMenuEDaBarra)
         EXPECT_EQ(web->Avanzamento()->value(), 40);
         chiudiBrowser();
     }
+
+    // Without the page: a message naming it, not the browser's own error page.
+    ASSERT_TRUE(QFile::remove(p.percorso(QStringLiteral("velinmap/definition.htm"))));
+    QString testo;
+    QTimer::singleShot(0, [&testo] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            testo = box->text();
+            box->accept();
+        }
+    });
+    principale.voce(QStringLiteral("mnuSCHEMA"))->trigger();
+    EXPECT_TRUE(testo.contains("definition.htm")) << testo.toStdString();
+    EXPECT_EQ(istanzaCaricata<frmGoogleMaps>(), nullptr);
 }
 
 namespace {
@@ -266,7 +291,8 @@ TEST(frmMain, GeneraInfoMostraLaSchedaUnica)
 TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
 {
     ProgrammaDiProva p;
-    p.preparaDatiPredefiniti();
+    p.preparaDatiPredefiniti({"insert into test (genere, eye) values ('Alpha', 'a')",
+                              "insert into test (genere, eye) values ('Beta', 'b')"});
     frmMain principale;
     struct Passo {
         const char* chiave;
@@ -279,12 +305,15 @@ TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
         {"mnuItaliano", "I", "Occhio - 1", false},
         {"mnuInglese", "E", "eye - 1", true},
     };
+    principale.voce(QStringLiteral("mnuClassicView"))->trigger();
+    const int tutti = istanzaCaricata<frmMonitor>()->txtRisultato()->count();
     for (const Passo& passo : passi) {
         SCOPED_TRACE(passo.chiave);
-        if (frmClassicView* prima = istanzaCaricata<frmClassicView>()) {
-            prima->chk(1)->setChecked(true);
-            prima->chk(40)->setChecked(true);
-        }
+        // Ticks as the user makes them: each one runs the key.
+        frmClassicView* prima = istanzaCaricata<frmClassicView>();
+        prima->chk(1)->click();
+        prima->chk(40)->click();
+        ASSERT_LT(istanzaCaricata<frmMonitor>()->txtRisultato()->count(), tutti);
         principale.pulsante(QString::fromLatin1(passo.chiave))->trigger();
         EXPECT_EQ(glb().lblLingua, passo.lingua);
         EXPECT_EQ(principale.lblLingua()->text(), passo.lingua);
@@ -297,6 +326,8 @@ TEST(frmMain, LinguaDallaBarraRicaricaLaChiaveSenzaSpunte)
         EXPECT_TRUE(vista->statiSpuntati().empty()) << "every tick is lost";
         ASSERT_NE(istanzaCaricata<frmMonitor>(), nullptr);
         EXPECT_TRUE(istanzaCaricata<frmMonitor>()->isVisible());
+        EXPECT_EQ(istanzaCaricata<frmMonitor>()->txtRisultato()->count(), tutti)
+            << "the list follows the boxes without a refresh";
     }
     chiudiChiave();
 }
@@ -349,6 +380,48 @@ TEST(frmMain, OpzioniNascosteScambianoLaSorgenteDati)
     principale.Option1_Click();
     EXPECT_TRUE(glb().StrConnessione.contains(QStringLiteral("Velin.mos")));
     EXPECT_EQ(glb().CartellaImmagini, p.cartella() + "/Digimg/");
+}
+
+TEST(frmMain, ChecklistDaMenuDaTastieraEDallaBarra)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    frmMain principale;
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+
+    QTest::keyClick(&principale, Qt::Key_L, Qt::ControlModifier);
+    frmListeParziali* liste = istanzaCaricata<frmListeParziali>();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->isVisible());
+    liste->hide();
+    for (QAction* comando : {principale.voce(QStringLiteral("mnuListeParziali")),
+                             principale.pulsante(QStringLiteral("mnuListeParziali"))}) {
+        comando->trigger();
+        EXPECT_EQ(istanzaCaricata<frmListeParziali>(), liste) << "one window, brought back";
+        EXPECT_TRUE(liste->isVisible());
+    }
+    liste->close();
+}
+
+TEST(frmMain, RicercheBibliograficheConLeFunzioniNascoste)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    Impostazioni::attivaTutteLeFunzioni(true);
+    {
+        frmMain principale;
+        QAction* voce = principale.voce(QStringLiteral("mnuRicercheBibliografiche"));
+        ASSERT_TRUE(voce->isVisible());
+        voce->trigger();
+        frmRicercheBibliografiche* ricerche = istanzaCaricata<frmRicercheBibliografiche>();
+        ASSERT_NE(ricerche, nullptr);
+        EXPECT_TRUE(ricerche->isVisible());
+        EXPECT_TRUE(ricerche->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+        ricerche->close();
+    }
+    Impostazioni::attivaTutteLeFunzioni(false);
 }
 
 #include "FinestraPrincipaleTest.moc"

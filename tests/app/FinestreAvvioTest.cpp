@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -110,6 +111,14 @@ TEST(Main, AvvioCompletoConSplashEFinestraPrincipale)
             splash = s;
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->findChild<QLabel*>(QStringLiteral("lblVELINVERSION"))->text(), "1.3")
+        << "the splash is built before the version is known";
+    // No database in this program folder: said once, at start, with what to do.
+    auto* avviso = principale->findChild<QMessageBox*>(QStringLiteral("msgDatabaseIlleggibile"));
+    ASSERT_NE(avviso, nullptr);
+    EXPECT_TRUE(avviso->text().contains("Velin.mos")) << avviso->text().toStdString();
+    EXPECT_TRUE(avviso->text().contains("reinstall Velin")) << avviso->text().toStdString();
+    avviso->close();
     splash->close();
     impostaFinestraPrincipale(nullptr);
     delete principale;

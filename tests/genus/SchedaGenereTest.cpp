@@ -38,32 +38,6 @@ TEST(SchedaGenere, RigheDellaChecklist)
     EXPECT_EQ(rigaSpecie("Acemya", "acuticornis", "Rondani", "1861", "").left(21), "Acemya" + spazi(15));
 }
 
-TEST(SchedaGenere, UnClicSullaRigaConsegnaGenereESpecie)
-{
-    const struct {
-        QString riga;
-        const char* genere;
-        const char* specie;
-    } casi[] = {
-        {rigaSpecie("Acemya", "acuticornis", "Rondani", "1861", "Y"), "Acemya", "acuticornis"},
-        {rigaSpecie("Acemya", "acuticornis", "Rondani", "1861", ""), "Acemya", "acuticornis"},
-        {rigaSpecie("Tachina", "fera", "Linnaeus", "1761", "Y"), "Tachina", "fera"},
-        {rigaSpecie("Ectophasia", "crassipennis", "Fabricius", "1794", "Y"), "Ectophasia", "crassipennis"},
-        // From a 7-character genus on, an epithet is cut after 23 characters.
-        {rigaSpecie("Tachina", "abcdefghijklmnopqrstuvwxyz", "X", "1900", ""), "Tachina",
-         "abcdefghijklmnopqrstuvw"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.riga.toStdString());
-        const ParteRiga parte = parteRiga(c.riga);
-        EXPECT_EQ(parte.genere.size(), 22);
-        EXPECT_EQ(parte.specie.size(), 25);
-        EXPECT_EQ(parte.genere.trimmed(), c.genere);
-        EXPECT_EQ(parte.specie.trimmed(), c.specie);
-        EXPECT_EQ(parte.nomeSpecie(), QString(c.genere) + " " + c.specie);
-    }
-}
-
 TEST(SchedaGenere, PrimaParola)
 {
     EXPECT_EQ(primaParola("Acemya *"), "Acemya");

@@ -14,7 +14,7 @@ TEST(SqlGeneri, TestiDelleInterrogazioni)
     EXPECT_EQ(SqlGeneri::specieDelGenere("Acemya"),
               "select distinct genere, specie,autore,anno,Parentesi,sottofamiglia from dbeuropeo where "
               "genere='Acemya'");
-    EXPECT_EQ(SqlGeneri::bibliografia("Mesnil,"), "select nome,descrizione from tblBiblio where nome like '%Mesnil,%'");
+    EXPECT_EQ(SqlGeneri::bibliografia("Mesnil,"), "select nome,descrizione from tblBiblio where nome like '%Mesnil,%' escape '\\'");
     EXPECT_EQ(ElencoOspiti::sql("Tachina", "fera"),
               "select * from tblOspiti where genere='Tachina' and  specie='fera' order by famiglia");
 }
@@ -23,7 +23,7 @@ TEST(SqlGeneri, GliApostrofiRestanoNelValore)
 {
     EXPECT_EQ(SqlGeneri::dettaglioGenere("O'Hara *"), "select * from test where genere<>'' And genere='O''Hara *'");
     EXPECT_EQ(SqlGeneri::bibliografia("D'Aguilar"),
-              "select nome,descrizione from tblBiblio where nome like '%D''Aguilar%'");
+              "select nome,descrizione from tblBiblio where nome like '%D''Aguilar%' escape '\\'");
     EXPECT_EQ(ElencoOspiti::sql("d'X", "o'y"),
               "select * from tblOspiti where genere='d''X' and  specie='o''y' order by famiglia");
 }

@@ -8,6 +8,7 @@
 #include "genus/ui/frmListaGeneri.h"
 #include "genus/ui/frmRepertorioFoto.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -34,8 +37,6 @@ protected:
     void apri()
     {
         scheda = istanzaUnica<frmListaGeneri>();
-        // The user enlarges the window to reach the references below the checklist.
-        scheda->resize(700, 720);
         scheda->show();
     }
     // As the key's result list hands a genus over.
@@ -110,6 +111,91 @@ TEST_F(SchedaGenere, UnNomeSconosciutoLasciaLaSchedaVuota)
     EXPECT_EQ(controllo<QListWidget>("lstSpecieEuropee")->count(), 0);
     EXPECT_EQ(controllo<QLineEdit>("txtSottofamiglia")->text(), "");
     EXPECT_EQ(controllo<QLabel>("lblDimensioni")->text(), "body length:");
+    EXPECT_TRUE(controllo<QLabel>("lblGenereNonTrovato")->isVisible());
+}
+
+// Typed and confirmed with Enter, as a user looks a genus up.
+TEST_F(SchedaGenere, UnGenereScrittoCheNonEsisteNonTieneIDatiDelPrecedente)
+{
+    apri();
+    mostra("Acemya");
+    ASSERT_FALSE(controllo<QLabel>("lblGenereNonTrovato")->isVisible());
+    QLineEdit* testo = scheda->cmbListaGeneri()->lineEdit();
+    testo->setText("Acemyaa");
+    QTest::keyClick(testo, Qt::Key_Return);
+    EXPECT_TRUE(controllo<QLabel>("lblGenereNonTrovato")->isVisible());
+    EXPECT_EQ(controllo<QPlainTextEdit>("txtDistribuzione")->toPlainText(), "");
+    EXPECT_EQ(controllo<QListWidget>("lstSpecieEuropee")->count(), 0);
+    EXPECT_EQ(controllo<QLineEdit>("txtGenere")->text(), "") << "the genus's own key must not open for the old genus";
+    EXPECT_EQ(controllo<QLabel>("lblDimensioni")->text(), "body length:");
+    testo->setText("Tachina");
+    QTest::keyClick(testo, Qt::Key_Return);
+    EXPECT_FALSE(controllo<QLabel>("lblGenereNonTrovato")->isVisible());
+    EXPECT_EQ(controllo<QPlainTextEdit>("txtDistribuzione")->toPlainText(), "Palaearctic");
+}
+
+// Everything in view at the default size on a 1366x768 screen; the lists take
+// what the window grows.
+TEST_F(SchedaGenere, TuttoInVistaELeListeCresconoConLaFinestra)
+{
+    apri();
+    mostra("Acemya");
+    EXPECT_LE(scheda->frameGeometry().height(), 768 - scheda->y());
+    for (const char* nome : {"lstRiferimenti", "Label1", "Label2", "txtRiferimenti", "lstSpecieEuropee"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_LE(controllo<QWidget>(nome)->geometry().bottom(), scheda->height());
+    }
+    const int specie = controllo<QListWidget>("lstSpecieEuropee")->height();
+    const int riferimenti = controllo<QListWidget>("lstRiferimenti")->height();
+    scheda->resize(scheda->width() + 200, scheda->height() + 200);
+    EXPECT_GT(controllo<QListWidget>("lstSpecieEuropee")->height(), specie);
+    EXPECT_GT(controllo<QListWidget>("lstRiferimenti")->height(), riferimenti);
+    EXPECT_EQ(controllo<QListWidget>("lstRiferimenti")->geometry().right(),
+              controllo<QListWidget>("lstSpecieEuropee")->geometry().right());
+    EXPECT_LE(controllo<QWidget>("lstRiferimenti")->geometry().bottom(), scheda->height());
+}
+
+// Long epithets and short genera are cut by the row's fixed columns: the row
+// hands over the names it was made from.
+TEST_F(SchedaGenere, LaRigaConsegnaGenereESpecieInteri)
+{
+    programma.esegui("Velin.mos", {"insert into test (genere) values ('Iota')",
+                                   "insert into dbEuropeo values ('Iota', 'abcdefghijklmnopqrstuvwxyz', 'Autore', "
+                                   "'1900', '', 'Exoristinae', 'i')"});
+    apri();
+    mostra("Iota");
+    clicSullaRiga(controllo<QListWidget>("lstSpecieEuropee"), "Iota");
+    EXPECT_EQ(glb().txtGenere, "Iota");
+    EXPECT_EQ(glb().txtSpecie, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(scheda->lblGenereESpecie(), "Iota abcdefghijklmnopqrstuvwxyz");
+}
+
+// Enter and double click open what a click opens; a double click opens it once,
+// moving through the list opens nothing.
+TEST_F(SchedaGenere, InvioEDoppioClicAprono)
+{
+    apri();
+    mostra("Acemya");
+    auto* specie = controllo<QListWidget>("lstSpecieEuropee");
+    specie->setFocus();
+    specie->setCurrentRow(0);
+    QTest::keyClick(specie, Qt::Key_Down);
+    EXPECT_TRUE(finestre("frmRepertorioFoto").isEmpty());
+    QTest::keyClick(specie, Qt::Key_Return);
+    EXPECT_EQ(finestre("frmRepertorioFoto").size(), 1);
+
+    // A double click as the window system delivers it: press, release, press,
+    // double click, release.
+    const QPointF centro = specie->visualItemRect(specie->item(0)).center();
+    const QPointF globale = specie->viewport()->mapToGlobal(centro);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool premuto = tipo != QEvent::MouseButtonRelease;
+        QMouseEvent evento(tipo, centro, globale, Qt::LeftButton, premuto ? Qt::LeftButton : Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(specie->viewport(), &evento);
+    }
+    EXPECT_EQ(finestre("frmRepertorioFoto").size(), 2);
 }
 
 TEST_F(SchedaGenere, ElencoDeiGeneriIlleggibileDaUnMessaggioEUnaFinestraUsabile)
@@ -130,8 +216,8 @@ TEST_F(SchedaGenere, UnaSpecieApreIlSuoRepertorioFotografico)
     apri();
     mostra("Acemya");
     clicSullaRiga(controllo<QListWidget>("lstSpecieEuropee"), "Acemya" + spazi(15) + "  acuticornis");
-    EXPECT_EQ(glb().txtGenere, "Acemya" + spazi(16));
-    EXPECT_EQ(glb().txtSpecie, " acuticornis" + spazi(13));
+    EXPECT_EQ(glb().txtGenere, "Acemya");
+    EXPECT_EQ(glb().txtSpecie, "acuticornis");
     EXPECT_EQ(scheda->lblGenereESpecie(), "Acemya acuticornis");
 
     const QList<QWidget*> aperte = finestre("frmRepertorioFoto");
@@ -141,11 +227,12 @@ TEST_F(SchedaGenere, UnaSpecieApreIlSuoRepertorioFotografico)
     EXPECT_EQ(repertorio->lblGenere()->text(), "Acemya acuticornis");
     EXPECT_EQ(repertorio->txtCONT()->text(), "1");
     EXPECT_EQ(repertorio->lblIMMAGINITOTALI()->text(), "images available: 3");
-    EXPECT_EQ(righe(repertorio->findChild<QListWidget*>("lstOspiti")),
-              QStringList({"Acrididae, Calliptamus italicus, Herting, 1984",
-                           "Acrididae, Oedipoda germanica, Mesnil, 1975"}));
-    EXPECT_EQ(repertorio->findChild<QLabel*>("lblOspiti")->text(),
-              "Ospiti di Acemya" + spazi(16) + "  acuticornis" + spazi(13));
+    // Both rows share the family the query orders by: their order is the database's.
+    QStringList ospiti = righe(repertorio->findChild<QListWidget*>("lstOspiti"));
+    ospiti.sort();
+    EXPECT_EQ(ospiti, QStringList({"Acrididae, Calliptamus italicus, Herting, 1984",
+                                   "Acrididae, Oedipoda germanica, Mesnil, 1975"}));
+    EXPECT_EQ(repertorio->findChild<QLabel*>("lblOspiti")->text(), "Ospiti di Acemya acuticornis");
 }
 
 TEST_F(SchedaGenere, DueClicDannoDueRepertoriIndipendenti)

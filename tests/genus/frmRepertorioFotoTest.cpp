@@ -43,6 +43,8 @@ TEST_F(RepertorioFoto, TreFotoAvantiEIndietro)
     const QString antenna = "ACEMYA ACUTICORNIS_antenna (F).jpg";
     const QString capo = "acemya acuticornis_capo.jpg";
     EXPECT_EQ(r->fotoInVista(), ala);
+    EXPECT_EQ(r->lblFotoInVista()->text(), "1 of 3");
+    EXPECT_LE(r->findChild<QListWidget*>("lstOspiti")->geometry().bottom(), r->height()) << "host list in view";
 
     indietro(r);
     EXPECT_EQ(r->txtCONT()->text(), "1");
@@ -58,6 +60,7 @@ TEST_F(RepertorioFoto, TreFotoAvantiEIndietro)
     indietro(r);
     EXPECT_EQ(r->txtCONT()->text(), "2");
     EXPECT_EQ(r->fotoInVista(), antenna);
+    EXPECT_EQ(r->lblFotoInVista()->text(), "2 of 3");
 }
 
 TEST_F(RepertorioFoto, SenzaFotoIPulsantiNonFannoNulla)
@@ -127,6 +130,11 @@ TEST_F(RepertorioFoto, CollegamentiAgliOspitiEAllaCorologia)
     ospiti->show();
     clic(ospiti);
     EXPECT_EQ(istanzaCaricata<frmOspiti>()->lstOspiti()->count(), 1);
+    EXPECT_EQ(glb().txtSpecie, "pyrrhocera") << "the main window's species is not rewritten";
+    glb().txtSpecie = "acuticornis";
+    clic(ospiti);
+    EXPECT_EQ(istanzaCaricata<frmOspiti>()->lstOspiti()->count(), 1);
+    EXPECT_EQ(glb().txtSpecie, "acuticornis");
 
     QStringList aperture;
     Collegamenti::impostaCorologia([&](const QString& g, const QString& s, bool ricerca) {

@@ -1,6 +1,7 @@
 #include "FinestreChiaveDiProva.h"
 
 #include "base/ui/IstanzaUnica.h"
+#include "base/ui/MessaggiErrore.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
@@ -29,7 +30,11 @@ void chiudi()
 
 }  // namespace
 
-void FinestreChiave::SetUp() { programma.preparaDatiPredefiniti(generiDiProva()); }
+void FinestreChiave::SetUp()
+{
+    dimenticaErroreRipetuto();
+    programma.preparaDatiPredefiniti(generiDiProva());
+}
 
 void FinestreChiave::TearDown()
 {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -174,6 +175,31 @@ TEST_F(FinestreChiave, UnErroreDelDatabaseLasciaLaListaComEra)
     EXPECT_EQ(rigaConteggio(), RisultatoChiave::rigaConteggio(2));
     EXPECT_TRUE(vista()->chk(3)->isChecked());
     EXPECT_TRUE(monitor()->isEnabled());
+    EXPECT_EQ(testoDelMessaggio([this] { spunta(4); }), "") << "the same failure is not said again at every tick";
+}
+
+TEST_F(FinestreChiave, InvioSullaListaApreIlGenereSpostarsiNo)
+{
+    ComandoChiave();
+    QListWidget* risultato = monitor()->txtRisultato();
+    risultato->setFocus();
+    risultato->setCurrentRow(0);
+    QTest::keyClick(risultato, Qt::Key_Down);
+    frmListaGeneri* scheda = istanzaCaricata<frmListaGeneri>();
+    EXPECT_TRUE(scheda == nullptr || !scheda->isVisible()) << "moving through the list opens nothing";
+    QTest::keyClick(risultato, Qt::Key_Return);
+    scheda = istanzaCaricata<frmListaGeneri>();
+    ASSERT_NE(scheda, nullptr);
+    EXPECT_TRUE(scheda->isVisible());
+    EXPECT_EQ(scheda->cmbListaGeneri()->currentText(), risultato->item(1)->text());
+}
+
+TEST_F(FinestreChiave, SenzaCartellaDelleImmaginiIlClicDestroLaNomina)
+{
+    ComandoChiave();
+    QTest::mousePress(vista()->chk(1), Qt::RightButton, {}, QPoint(6, 7));
+    EXPECT_TRUE(vista()->lblSuggerimento()->text().contains("Digimg")) << vista()->lblSuggerimento()->text().toStdString();
+    EXPECT_FALSE(vista()->chk(1)->isChecked());
 }
 
 TEST_F(FinestreChiave, IlComandoDimensioneCarattereLasciaLeZampe)
@@ -252,6 +278,45 @@ TEST_F(FinestreChiave, ChiusaERiapertaCambiaLinguaEPerdeLeSpunte)
     EXPECT_EQ(vista()->lblCar(0)->text(), "eye - 1");
     EXPECT_EQ(vista()->chk(1)->text(), Catalogo::testoStato(1, true));
     EXPECT_TRUE(vista()->statiSpuntati().empty());
-    clic("btnRefresh");
+    EXPECT_EQ(lista(), Tutti) << "the list follows the boxes without a refresh";
+}
+
+TEST_F(FinestreChiave, VistaChiusaDallUtenteERiapertaRiportaLaLista)
+{
+    ComandoChiave();
+    spunta(1);
+    ASSERT_NE(lista(), Tutti);
+    vista()->close();
+    ComandoChiave();
     EXPECT_EQ(lista(), Tutti);
+}
+
+// The sample database's marker table marks the key and the genus sheet; a
+// database without it carries no mark.
+TEST_F(FinestreChiave, SegnoDeiDatiCampione)
+{
+    ComandoChiave();
+    EXPECT_EQ(monitor()->findChild<QLabel*>("lblDatiCampione"), nullptr);
+    TearDown();
+
+    ProgrammaDiProva campione;
+    campione.preparaDatiPredefiniti(generiDiProva());
+    campione.esegui("Velin.mos", {"CREATE TABLE tblDatiCampione (genere TEXT, curato TEXT)",
+                                  "insert into tblDatiCampione values ('Alpha', 'N')",
+                                  "insert into tblDatiCampione values ('Beta', 'Y')"});
+    InizializzaCatalogo();
+    ComandoChiave();
+    const QLabel* segno = monitor()->findChild<QLabel*>("lblDatiCampione");
+    ASSERT_NE(segno, nullptr);
+    EXPECT_EQ(segno->text(), "sample data");
+    EXPECT_TRUE(segno->isVisible());
+
+    frmListaGeneri* scheda = istanzaUnica<frmListaGeneri>();
+    const auto segnaposto = [&](const QString& genere) {
+        scheda->cmbListaGeneri()->setCurrentText(genere);
+        scheda->RiempiDettaglio();
+        return scheda->findChild<QPlainTextEdit*>("txtDistribuzione")->placeholderText();
+    };
+    EXPECT_EQ(segnaposto("Alpha"), "not in the sample data");
+    EXPECT_EQ(segnaposto("Beta"), "");
 }

@@ -132,6 +132,19 @@ protected:
     }
 };
 
+TEST_F(FotoDegliStati, SegnoDelleFotoESuggerimento)
+{
+    EXPECT_FALSE(vista()->chk(117)->icon().isNull()) << "027a has pictures";
+    EXPECT_TRUE(vista()->chk(118)->icon().isNull());
+    const QString suggerimento = vista()->lblSuggerimento()->text();
+    EXPECT_TRUE(vista()->lblSuggerimento()->isVisible());
+    EXPECT_TRUE(suggerimento.contains("Clic destro")) << suggerimento.toStdString();
+    QTest::mousePress(vista()->chk(118), Qt::RightButton, {}, QPoint(6, 7));
+    EXPECT_EQ(istanzaVisore(), nullptr);
+    EXPECT_EQ(vista()->lblSuggerimento()->text(), "Nessuna immagine per questo stato.");
+    EXPECT_FALSE(vista()->chk(118)->isChecked());
+}
+
 TEST_F(FotoDegliStati, NomiDelleFotoESelettori)
 {
     EXPECT_EQ(FotoStati::nomeFile("/p/Digimg/", "027a", 3), "/p/Digimg/027a3.jpg");
@@ -221,13 +234,18 @@ TEST_F(FinestreChiave, OspitiDiUnaSpecie)
     EXPECT_EQ(f->lstOspiti()->item(1)->text(), "Noctuidae, Agrotis segetum, Herting 1960");
 
     // An apostrophe in a name is a value, not the end of the SQL literal.
-    glb().txtSpecie = "o'brieni";
-    EXPECT_EQ(testoDelMessaggio([f] { f->RiempiOspiti(); }), "");
+    EXPECT_EQ(testoDelMessaggio([f] { f->RiempiOspiti("Exorista", "o'brieni"); }), "");
     ASSERT_EQ(f->lstOspiti()->count(), 1);
     EXPECT_EQ(f->lstOspiti()->item(0)->text(), "Sphingidae, Sphinx, Tschorsnig");
 
-    glb().txtSpecie = "nessuna";
-    f->RiempiOspiti();
+    f->RiempiOspiti("Exorista", "nessuna");
     EXPECT_EQ(f->lstOspiti()->count(), 0);
     EXPECT_EQ(f->lblOspiti()->text(), "Ospiti di Exorista nessuna");
+
+    // Names come padded from the checklist columns; the current species of
+    // the main window stays as it was.
+    f->RiempiOspiti("Exorista" + QString(14, ' '), "  larvarum" + QString(21, ' '));
+    EXPECT_EQ(f->lstOspiti()->count(), 2);
+    EXPECT_EQ(f->lblOspiti()->text(), "Ospiti di Exorista larvarum");
+    EXPECT_EQ(glb().txtSpecie, "larvarum");
 }

@@ -80,7 +80,7 @@ TEST_F(DatiCampioneTest, QuantitaETabelle)
 {
     EXPECT_GE(numero("select count(*) from test where genere<>''"), 150);
     EXPECT_GE(numero("select count(*) from dbFaunistico"), 5000);
-    EXPECT_GT(numero("select count(*) from tblOspiti"), 100);
+    EXPECT_GE(numero("select count(*) from tblOspiti"), 5);
     EXPECT_EQ(numero("select count(*) from tblAutoriTest"), numero("select count(*) from test where genere<>''"));
     // The test file carries the same content as the production file.
     EXPECT_EQ(impronta(file("Velin.mdb")), impronta(file("Velin.mos")));
@@ -109,8 +109,52 @@ TEST_F(DatiCampioneTest, GeneriConSottofamiglieEOspiti)
         for (QChar c : ospiti)
             usate.insert(c);
     }
-    for (QChar c : QStringLiteral("abcdefghilmnop-"))
+    for (QChar c : QStringLiteral("abcdfghimn-"))
         EXPECT_TRUE(usate.contains(c)) << "host group " << c.toLatin1();
+    // No genus is known to attack Embioptera: that group lists nothing.
+    EXPECT_FALSE(usate.contains(u'p'));
+    EXPECT_EQ(numero("select count(*) from test where genere='Lydina' and ospiti='-'"), 1);
+    EXPECT_EQ(numero("select count(*) from test where genere='Ocytata' and ospiti='i'"), 1);
+}
+
+// Host records only for known associations, and none cites a real work for them.
+TEST_F(DatiCampioneTest, OspitiNotiSoltanto)
+{
+    EXPECT_EQ(numero("select count(*) from tblOspiti where genere='Siphona' and specie='geniculata' "
+                     "and Famiglia='Tipulidae'"),
+              1);
+    EXPECT_EQ(numero("select count(*) from tblOspiti where genere='Ocytata' and specie='pallipes' "
+                     "and Ospite='Forficula auricularia'"),
+              1);
+    EXPECT_EQ(numero("select count(*) from tblOspiti where RifBibl<>'sample data'"), 0);
+    EXPECT_EQ(numero("select count(*) from tblOspiti where genere='Tachina'"), 0);
+    // A reared specimen names only a host of those records.
+    EXPECT_EQ(numero("select count(*) from dbFaunistico f where ospiti<>'' and not exists (select 1 from "
+                     "tblOspiti o where o.genere=f.genere and o.Ospite=f.ospiti)"),
+              0);
+}
+
+// Facts of the genus sheet only for curated genera; the others show none.
+TEST_F(DatiCampioneTest, FattiDeiGeneriCurati)
+{
+    EXPECT_EQ(numero("select count(*) from test where genere='Tachina' and distri<>'' and notiz<>'' "
+                     "and lenmin<>'' and lenmax<>''"),
+              1);
+    EXPECT_EQ(numero("select count(*) from test where genere='Acemya' and distri is null and notiz is null "
+                     "and lenmin is null and lenmax is null"),
+              1);
+    EXPECT_EQ(numero("select count(*) from tblDatiCampione where curato='Y'"), 30);
+    EXPECT_EQ(numero("select count(*) from tblDatiCampione"), numero("select count(*) from test where genere<>''"));
+    EXPECT_EQ(numero("select count(*) from dbEuropeo where genere='Neaera' and specie='laticornis' "
+                     "and autore='Meigen' and anno='1824' and Parentesi='Y'"),
+              1);
+    // The Italian fauna only where curated.
+    EXPECT_EQ(numero("select count(*) from dbEuropeo e join tblDatiCampione d on d.genere=e.genere "
+                     "where e.zona='i' and d.curato<>'Y'"),
+              0);
+    // Real citations carry no invented title.
+    EXPECT_EQ(numero("select count(*) from tblBiblio where nome like 'Meigen 1824%' and descrizione like '%sample%'"),
+              0);
 }
 
 TEST_F(DatiCampioneTest, CodificheSeguonoLaRegolaDelleLettere)
@@ -119,7 +163,7 @@ TEST_F(DatiCampioneTest, CodificheSeguonoLaRegolaDelleLettere)
     const auto caratteri = Catalogo::caratteri();
     std::vector<QSet<QChar>> usate(caratteri.size());
     std::vector<int> doppie(caratteri.size(), 0);
-    int valori = 0, vuoti = 0, singoli = 0;
+    int vuoti = 0, singoli = 0;
     for (const QSqlRecord& g : generi) {
         for (std::size_t k = 0; k < caratteri.size(); ++k) {
             const Catalogo::Carattere& car = caratteri[k];
@@ -133,7 +177,6 @@ TEST_F(DatiCampioneTest, CodificheSeguonoLaRegolaDelleLettere)
                 }
                 usate[k].insert(valore[i]);
             }
-            ++valori;
             vuoti += valore.isEmpty();
             singoli += valore.size() == 1;
             doppie[k] += valore.size() > 1;
@@ -145,29 +188,29 @@ TEST_F(DatiCampioneTest, CodificheSeguonoLaRegolaDelleLettere)
             EXPECT_TRUE(usate[k].contains(Catalogo::letteraDiStato(s))) << "state " << s << " unused";
         EXPECT_GT(doppie[k], 0) << car.colonna << " has no genus with two states";
     }
-    EXPECT_LT(vuoti, valori / 20);
-    EXPECT_GT(singoli, valori * 7 / 10);
+    // An empty cell would drop the genus at the first tick of its character.
+    EXPECT_EQ(vuoti, 0);
+    EXPECT_GT(singoli, 0);
 }
 
-// Ticking the states Acemya shows in a few single-state characters must leave
-// Acemya among a handful of genera, as a key narrows.
-TEST_F(DatiCampioneTest, PocheSpuntaRestringonoLaChiave)
+// A real genus outside the curated table and its groups carries every letter:
+// unknown never narrows the key.
+TEST_F(DatiCampioneTest, GeneriNonCuratiNonRestringono)
 {
-    const QSqlRecord acemya = righe("select * from test where genere='Acemya'").front();
-    QStringList criteri;
+    const QSqlRecord klugia = righe("select * from test where genere='Klugia'").front();
+    const QSqlRecord tachina = righe("select * from test where genere='Tachina'").front();
+    int ristretti = 0;
     for (const Catalogo::Carattere& car : Catalogo::caratteri()) {
-        const QString valore = acemya.value(QLatin1String(car.colonna)).toString();
-        if (valore.size() == 1 && car.ultimoStato - car.primoStato >= 2 && criteri.size() < 4)
-            criteri << QStringLiteral("[%1] like '%%2%'").arg(QLatin1String(car.colonna), valore);
+        QString tutte;
+        for (int s = car.primoStato; s <= car.ultimoStato; ++s)
+            tutte += Catalogo::letteraDiStato(s);
+        EXPECT_EQ(klugia.value(QLatin1String(car.colonna)).toString(), tutte) << car.colonna;
+        ristretti += tachina.value(QLatin1String(car.colonna)).toString() != tutte;
     }
-    ASSERT_EQ(criteri.size(), 4);
-    QStringList trovati;
-    for (const QSqlRecord& r : righe("select genere from test where genere<>'' and " + criteri.join(" and ")))
-        trovati << r.value(0).toString();
-    EXPECT_TRUE(trovati.contains("Acemya"));
-    EXPECT_LE(trovati.size(), 15) << trovati.join(", ").toStdString();
-    // Each tick alone keeps many more.
-    EXPECT_GT(numero("select count(*) from test where genere<>'' and " + criteri.front()), trovati.size());
+    EXPECT_GE(ristretti, 5);
+    // A tribe diagnosis narrows its uncurated genera too.
+    EXPECT_EQ(numero("select count(*) from test where genere='Billaea' and arispub='b'"), 1);
+    EXPECT_EQ(numero("select count(*) from test where genere='Acemya' and humeral='bceg'"), 1);
 }
 
 TEST_F(DatiCampioneTest, ChecklistDelleSpecie)
@@ -181,8 +224,8 @@ TEST_F(DatiCampioneTest, ChecklistDelleSpecie)
                      "t.genere=e.genere or t.genere like e.genere || ' %')"),
               0);
     EXPECT_GE(numero("select count(*) from (select genere from dbEuropeo group by genere having count(*)>4)"), 20);
-    EXPECT_EQ(numero("select count(*) from dbEuropeo where genere='Acemya' and specie='acuticornis' "
-                     "and Parentesi='Y' and sottofamiglia='Exoristinae' and zona='i'"),
+    EXPECT_EQ(numero("select count(*) from dbEuropeo where genere='Siphona' and specie='geniculata' "
+                     "and Parentesi='Y' and sottofamiglia='Tachininae' and zona='i'"),
               1);
     EXPECT_GT(numero("select count(*) from dbEuropeo where Parentesi<>'Y'"), 0);
     EXPECT_GT(numero("select count(*) from dbEuropeo where zona<>'i'"), 0);
@@ -207,7 +250,7 @@ TEST_F(DatiCampioneTest, RiferimentiTrovanoLaBibliografia)
                 << r.value("genere").toString().toStdString() << ": " << voce.toStdString();
         }
     }
-    EXPECT_GT(voci, 300);
+    EXPECT_GT(voci, 150);
     EXPECT_EQ(numero("select count(*) from test where genere<>'' and Refer is null"), 1);
     EXPECT_EQ(numero("select count(*) from test where genere<>'' and Refer=''"), 1);
     EXPECT_GT(numero("select count(*) from tblBiblio where nome like '%''%'"), 0);

@@ -1,7 +1,7 @@
 #include "app/ui/CollegamentiFinestre.h"
 
+#include "app/ui/CollegamentiWizard.h"
 #include "base/Collegamenti.h"
-#include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
@@ -34,15 +34,11 @@ void nascondiSchedaGenere()
         scheda->hide();
 }
 
-// The host list of the species; an open list is filled again for it.
+// The host list of the species, in the open list if there is one.
 void mostraOspiti(const QString& genere, const QString& specie)
 {
-    glb().txtGenere = genere;
-    glb().txtSpecie = specie;
-    const bool giaAperta = istanzaCaricata<frmOspiti>() != nullptr;
     frmOspiti* ospiti = istanzaUnica<frmOspiti>();
-    if (giaAperta)
-        ospiti->RiempiOspiti();
+    ospiti->RiempiOspiti(genere, specie);
     ospiti->show();
     ospiti->raise();
 }
@@ -77,6 +73,7 @@ void collegaCorologia(FrmDBFaunistico* corologia)
 void registraCollegamenti()
 {
     CollegaFinestreChiave();
+    CollegaFinestreWizard();
     Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
     Collegamenti::impostaOspiti(mostraOspiti);
     Collegamenti::impostaCorologia(mostraCorologia);

@@ -1,6 +1,8 @@
 #include "app/ui/Main.h"
 
 #include "base/AccessoDati.h"
+#include "base/Globali.h"
+#include "base/ui/MessaggiErrore.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
@@ -19,6 +21,16 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
                              QMessageBox::Ok);
 }
 
+// A missing or unreadable main database is said once, at start, with what to do.
+void verificaDatabase(QWidget* principale)
+{
+    try {
+        AccessoDati::leggi(glb().StrConnessione, QStringLiteral("select count(*) from test"), [](const Riga&) {});
+    } catch (const ErroreDati& errore) {
+        segnalaDatabaseIlleggibile(principale, errore);
+    }
+}
+
 }  // namespace
 
 void Main()
@@ -32,12 +44,14 @@ void Main()
     try {
         splash->repaint();
         InizializzaCatalogo();
+        splash->mostraVersione();
         auto* principale = new frmMain;
         principale->setAttribute(Qt::WA_DeleteOnClose);
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
         splash->setFinestraPrincipale(principale);
+        verificaDatabase(principale);
         splash->show();
         splash->raise();
     } catch (const ErroreDati& e) {

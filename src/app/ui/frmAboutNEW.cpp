@@ -27,4 +27,6 @@ frmAboutNEW::frmAboutNEW(QWidget* proprietario)
     layout()->addWidget(cmdOK);
     layout()->setAlignment(cmdOK, Qt::AlignRight);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // Every paragraph whole, the sample-data one included, at the designed width.
+    resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }

@@ -1,5 +1,6 @@
 #include "app/ui/frmMain.h"
 
+#include "base/DatabaseCampione.h"
 #include "base/Globali.h"
 #include "base/Impostazioni.h"
 #include "app/IndirizzoBrowser.h"
@@ -9,6 +10,7 @@
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
 #include "app/VociPrincipali.h"
+#include "app/ui/CollegamentiWizard.h"
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmDocument.h"
 #include "app/ui/frmGoogleMaps.h"
@@ -18,16 +20,24 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "lists/ui/frmListeParziali.h"
+#include "lists/ui/frmRicercheBibliografiche.h"
+#include "wizard/FileWizard.h"
+#include "wizard/ui/frmMonitorWizardDB.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -83,7 +93,9 @@ void impostaFinestraPrincipale(frmMain* finestra)
 frmMain::frmMain(QWidget* genitore) : QMainWindow(genitore)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Velin "));
+    setWindowTitle(DatabaseCampione::inUso(glb().StrConnessione)
+                       ? QStringLiteral("Velin  - ") + QLatin1String(DatabaseCampione::Segno)
+                       : QStringLiteral("Velin "));
     setWindowIcon(QIcon(QStringLiteral(":/app/velin.svg")));
 
     mdi_ = new QMdiArea(this);
@@ -100,6 +112,7 @@ frmMain::frmMain(QWidget* genitore) : QMainWindow(genitore)
     setStatusBar(barra);
 
     Form_Load();
+    creaFile1();
 }
 
 void frmMain::creaMenu()
@@ -165,7 +178,7 @@ void frmMain::Form_Load()
     setWindowState(Qt::WindowMaximized);
 
     // A missing WizardDB folder leaves the wizard file list empty.
-    cartellaFile1_ = glb().cartellaProgramma + QStringLiteral("/WizardDB");
+    cartellaFile1_ = FileWizard::cartella(glb().cartellaProgramma);
 
     const QColor titolo = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     Impostazioni::scrivi(QStringLiteral("Settings"), QStringLiteral("OldBarraTitolo_2"),
@@ -189,6 +202,29 @@ QAction* frmMain::pulsante(const QString& chiave) const
     return nullptr;
 }
 
+void frmMain::creaFile1()
+{
+    // Hidden in this edition with the rest of the wizard databases.
+    auto* riquadro = new QDockWidget(QStringLiteral("Wizard DataBase"), this);
+    riquadro->setObjectName(QStringLiteral("riquadroFile1"));
+    riquadro->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    file1_ = new QListWidget(riquadro);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->addItems(File1());
+    file1_->setToolTip(QStringLiteral("Wizard databases: a click runs the key on one"));
+    file1_->setMaximumWidth(Twips::px(3600));
+    riquadro->setWidget(file1_);
+    addDockWidget(Qt::LeftDockWidgetArea, riquadro);
+    riquadro->setVisible(Impostazioni::tutteLeFunzioni());
+    connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+}
+
+void frmMain::File1_Click()
+{
+    if (const QListWidgetItem* voce = file1_->currentItem())
+        SceltaFileWizard(cartellaFile1_, voce->text());
+}
+
 QStringList frmMain::File1() const
 {
     return QDir(cartellaFile1_).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
@@ -201,6 +237,11 @@ void frmMain::nuovoDocumento()
     QMdiSubWindow* finestra = mdi_->addSubWindow(documento);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->resize(Twips::px(7200), Twips::px(5400));
+    // Ctrl+W belongs to the wizard database menu, not to closing a document.
+    for (QAction* azione : finestra->systemMenu()->actions()) {
+        if (azione->shortcut() == QKeySequence(QStringLiteral("Ctrl+W")))
+            azione->setShortcut(QKeySequence());
+    }
     documento->show();
 }
 
@@ -220,9 +261,13 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuSCHEMA", &frmMain::mnuSCHEMA_Click},
         {"mnListaGeneri", &frmMain::mnListaGeneri_Click},
         {"mnuClassicView", &frmMain::mnuClassicView_Click},
+        {"mnuListeParziali", &frmMain::mnuListeParziali_Click},
+        {"mnuRicercheBibliografiche", &frmMain::mnuRicercheBibliografiche_Click},
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+        {"mnuSelezionaWizardDB", &frmMain::mnuSelezionaWizardDB_Click},
+        {"mnuWizardComposerSpecie", &frmMain::mnuWizardComposerSpecie_Click},
         {"mnuFotoViewer", &frmMain::mnuFotoViewer_Click},
         {"mnuDBFanunistico", &frmMain::mnuDBFanunistico_Click},
     };
@@ -249,7 +294,9 @@ void frmMain::tbToolBar_ButtonClick(const QString& chiave)
         else if (chiave == QLatin1String("mnuSCHEMA"))
             apriTerminologia();
         else if (chiave == QLatin1String("MinMaiuscolo"))
-            ComandoDimensioneCarattere();
+            ComandoDimensioneCarattereOWizard();
+        else if (chiave == QLatin1String("mnuListeParziali"))
+            mnuListeParziali_Click();
         else
             nonDisponibile(chiave);
     } catch (const std::exception& errore) {
@@ -278,13 +325,22 @@ void frmMain::ComandoLingua(const QString& lingua)
     // new language, every tick gone.
     if (frmClassicView* vista = istanzaCaricata<frmClassicView>())
         vista->close();
-    ComandoChiave();
+    ComandoChiaveOWizard();
 }
 
 void frmMain::apriTerminologia()
 {
+    const QString pagina = paginaTerminologia(glb().cartellaProgramma);
+    if (!QFileInfo(pagina).isFile()) {
+        QMessageBox::warning(this, QStringLiteral("Velin"),
+                             QStringLiteral("The terminology page \"%1\" is missing from the program folder. "
+                                            "Reinstall Velin to restore the folder velinmap.")
+                                 .arg(QDir::toNativeSeparators(pagina)),
+                             QMessageBox::Ok);
+        return;
+    }
     frmGoogleMaps* web = istanzaUnica<frmGoogleMaps>();
-    web->Navigate(paginaTerminologia(glb().cartellaProgramma));
+    web->Navigate(pagina);
     web->show();
     web->setBrowserRidimensionabile(true);
     web->setBordoRidimensionabile(true);
@@ -318,7 +374,23 @@ void frmMain::mnListaGeneri_Click()
     schede->raise();
 }
 
-void frmMain::mnuClassicView_Click() { ComandoChiave(); }
+void frmMain::mnuClassicView_Click() { ComandoChiaveOWizard(); }
+
+void frmMain::mnuListeParziali_Click()
+{
+    frmListeParziali* liste = istanzaUnica<frmListeParziali>();
+    liste->show();
+    liste->raise();
+    liste->activateWindow();
+}
+
+void frmMain::mnuRicercheBibliografiche_Click()
+{
+    frmRicercheBibliografiche* ricerche = istanzaUnica<frmRicercheBibliografiche>();
+    ricerche->show();
+    ricerche->raise();
+    ricerche->activateWindow();
+}
 
 void frmMain::mnuDBFanunistico_Click()
 {
@@ -340,6 +412,10 @@ void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::mnuEmpty_Click() { Naviga(this, Impostazioni::indirizzoSitoWeb()); }
 
+void frmMain::mnuSelezionaWizardDB_Click() { ComandoSelezionaWizardDB(); }
+
+void frmMain::mnuWizardComposerSpecie_Click() { ComandoWizardComposer(); }
+
 void frmMain::mnuHelpAbout_Click()
 {
     frmAboutNEW about(this);
@@ -359,5 +435,7 @@ void frmMain::closeEvent(QCloseEvent* evento)
         vista->hide();
     if (frmMonitor* monitor = istanzaCaricata<frmMonitor>())
         monitor->hide();
+    if (frmMonitorWizardDB* wizard = istanzaCaricata<frmMonitorWizardDB>())
+        wizard->hide();
     QMainWindow::closeEvent(evento);
 }

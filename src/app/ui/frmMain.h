@@ -5,6 +5,7 @@
 
 class QAction;
 class QLabel;
+class QListWidget;
 class QMdiArea;
 class QToolBar;
 
@@ -26,6 +27,9 @@ public:
     // The hidden file list of wizard databases ("*.mdb" in the WizardDB folder).
     QString cartellaFile1() const { return cartellaFile1_; }
     QStringList File1() const;
+    // The list itself: shown, with its dock, only when every feature is on.
+    QListWidget* listaFile1() const { return file1_; }
+    void File1_Click();
 
     // Opens a new empty document child "Document n".
     void nuovoDocumento();
@@ -54,22 +58,28 @@ private:
     void Form_Load();
     void creaMenu();
     void creaBarra();
+    void creaFile1();
     void eseguiVoce(const QString& nome);
     void nonDisponibile(const QString& nome);
 
     void mnuSCHEMA_Click();
     void mnListaGeneri_Click();
     void mnuClassicView_Click();
+    void mnuListeParziali_Click();
+    void mnuRicercheBibliografiche_Click();
     void mnuFotoViewer_Click();
     void mnuDBFanunistico_Click();
     void mnuFileExit_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();
+    void mnuSelezionaWizardDB_Click();
+    void mnuWizardComposerSpecie_Click();
 
     QMdiArea* mdi_;
     QToolBar* tbToolBar_;
     QLabel* lblLingua_;
     QString cartellaFile1_;
+    QListWidget* file1_ = nullptr;
     int numeroDocumenti_ = 0;
 };
 

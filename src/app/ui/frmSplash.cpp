@@ -1,6 +1,7 @@
 #include "app/ui/frmSplash.h"
 
 #include "app/ContenutoSplash.h"
+#include "base/Globali.h"
 #include "base/Twips.h"
 
 #include <QEvent>
@@ -33,6 +34,12 @@ frmSplash::frmSplash()
     timer2_->setInterval(1000);
     connect(timer2_, &QTimer::timeout, this, &frmSplash::Timer2_Timer);
     timer2_->start();
+}
+
+void frmSplash::mostraVersione()
+{
+    if (auto* versione = findChild<QLabel*>(QStringLiteral("lblVELINVERSION")))
+        versione->setText(glb().VersioneProgramma);
 }
 
 bool frmSplash::eventFilter(QObject* oggetto, QEvent* evento)

@@ -17,6 +17,8 @@ public:
     int contatore() const { return contatore_; }
     // One tick of the timer; the fifth closes the window.
     void Timer2_Timer();
+    // Shows the program's version, known once the catalogue is initialised.
+    void mostraVersione();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

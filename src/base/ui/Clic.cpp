@@ -1,9 +1,14 @@
 #include "base/ui/Clic.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -38,4 +43,26 @@ void alClic(QWidget* controllo, std::function<void()> azione)
     if (auto* area = qobject_cast<QAbstractScrollArea*>(controllo))
         bersaglio = area->viewport();
     bersaglio->installEventFilter(new FiltroClic(bersaglio, std::move(azione)));
+}
+
+void allaScelta(QListWidget* lista, std::function<void()> azione)
+{
+    struct UltimoClic {
+        QElapsedTimer quando;
+        const QListWidgetItem* voce = nullptr;
+    };
+    auto ultimo = std::make_shared<UltimoClic>();
+    auto condivisa = std::make_shared<std::function<void()>>(std::move(azione));
+    QObject::connect(lista, &QListWidget::itemClicked, lista, [ultimo, condivisa](QListWidgetItem* voce) {
+        ultimo->voce = voce;
+        ultimo->quando.start();
+        (*condivisa)();
+    });
+    QObject::connect(lista, &QListWidget::itemActivated, lista, [ultimo, condivisa](QListWidgetItem* voce) {
+        const bool secondoClic = ultimo->voce == voce && ultimo->quando.isValid()
+                                 && ultimo->quando.elapsed() <= QApplication::doubleClickInterval();
+        ultimo->voce = nullptr;
+        if (!secondoClic)
+            (*condivisa)();
+    });
 }

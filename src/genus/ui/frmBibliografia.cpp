@@ -37,7 +37,7 @@ frmBibliografia::frmBibliografia(QWidget* genitore)
     txtRiferimento_->hide();
     Image1_ = AspettoGeneri::iconaChiusura(this, QStringLiteral("Image1"), 10560, 0);
 
-    connect(lstBibliografia_, &QListWidget::itemClicked, this, [this] { lstBibliografia_Click(); });
+    allaScelta(lstBibliografia_, [this] { lstBibliografia_Click(); });
     alClic(Image1_, [this] { close(); });
 }
 

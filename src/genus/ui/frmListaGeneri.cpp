@@ -3,8 +3,10 @@
 #include "base/ui/AreaLavoro.h"
 
 #include "base/AccessoDati.h"
+#include "base/DatabaseCampione.h"
 #include "genus/LettureGeneri.h"
 #include "base/Globali.h"
+#include "base/Impostazioni.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
@@ -24,6 +26,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 
 namespace {
 
@@ -35,6 +38,10 @@ QPlainTextEdit* testoMultiriga(QWidget* genitore, const QString& nome, const QRe
     t->setReadOnly(true);
     return t;
 }
+
+// Each checklist row carries its genus and epithet.
+constexpr int RuoloGenere = Qt::UserRole;
+constexpr int RuoloSpecie = Qt::UserRole + 1;
 
 void messaggio(QWidget* finestra, const QString& testo)
 {
@@ -52,7 +59,9 @@ frmListaGeneri::frmListaGeneri(QWidget* genitore)
     setObjectName(QStringLiteral("frmListaGeneri"));
     setWindowTitle(QStringLiteral("Genera info"));
     AspettoGeneri::sfondoScuro(this);
-    setGeometry(Twips::rettangolo(120, 330, 10230, 8250));
+    // Tall enough for the references under the checklist (the designed 8250
+    // twips cut them off); the lists take what the window grows beyond it.
+    setGeometry(Twips::rettangolo(120, 330, 10230, 10455));
 
     frameGenere_ = new QGroupBox(QStringLiteral("Genus"), this);
     frameGenere_->setObjectName(QStringLiteral("frameGenere"));
@@ -84,6 +93,14 @@ frmListaGeneri::frmListaGeneri(QWidget* genitore)
     txtSottofamiglia_->setPalette(scuro);
     lblDimensioni_ = etichetta(this, QStringLiteral("lblDimensioni"), QStringLiteral("body length:"), 5880, 720);
     lblDimensioni_->setGeometry(Twips::rettangolo(5880, 720, 4215, 255));
+    lblGenereNonTrovato_ = etichetta(this, QStringLiteral("lblGenereNonTrovato"), QStringLiteral("genus not found"),
+                                     5880, 990);
+    grassetto(lblGenereNonTrovato_);
+    lblGenereNonTrovato_->adjustSize();
+    QPalette avviso = lblGenereNonTrovato_->palette();
+    avviso.setColor(QPalette::WindowText, QColor(255, 128, 128));
+    lblGenereNonTrovato_->setPalette(avviso);
+    lblGenereNonTrovato_->hide();
 
     lblDistribuzione_ =
         etichetta(this, QStringLiteral("lblDistribuzione"), QStringLiteral("General distribution"), 120, 1320);
@@ -132,7 +149,9 @@ frmListaGeneri::frmListaGeneri(QWidget* genitore)
     QPalette chiaro = lblInteractiveKey_->palette();
     chiaro.setColor(QPalette::WindowText, QColor(192, 192, 192));
     lblInteractiveKey_->setPalette(chiaro);
-    lblInteractiveKey_->hide();
+    lblInteractiveKey_->setCursor(Qt::PointingHandCursor);
+    // The genus's own key shows with the other switched-off features.
+    lblInteractiveKey_->setVisible(Impostazioni::tutteLeFunzioni());
     lblPdfKey_ = etichetta(this, QStringLiteral("lblPdfKey"), QStringLiteral("PDF KEY"), 9360, 360);
     grassetto(lblPdfKey_);
     lblPdfKey_->adjustSize();
@@ -145,9 +164,23 @@ frmListaGeneri::frmListaGeneri(QWidget* genitore)
     Image2_ = AspettoGeneri::iconaChiusura(this, QStringLiteral("Image2"), 9960, 0);
     Image2_->hide();
 
+    ancoraggi_ = std::make_unique<Ancoraggi>(this);
+    for (QWidget* testo : {static_cast<QWidget*>(txtDistribuzione_), static_cast<QWidget*>(txtAltri_)})
+        ancoraggi_->aggiungi(testo, 0, 0, 1, 0);
+    ancoraggi_->aggiungi(lstSpecieEuropee_, 0, 0, 1, 0.6);
+    for (QWidget* sotto : {static_cast<QWidget*>(Label2_), static_cast<QWidget*>(txtRiferimenti_),
+                           static_cast<QWidget*>(Label1_)})
+        ancoraggi_->aggiungi(sotto, 0, 0.6, 0, 0);
+    ancoraggi_->aggiungi(lstRiferimenti_, 0, 0.6, 1, 0.4);
+
     connect(cmbListaGeneri_, &QComboBox::activated, this, [this] { cmbListaGeneri_Click(); });
-    connect(lstSpecieEuropee_, &QListWidget::itemClicked, this, [this] { lstSpecieEuropee_Click(); });
-    connect(lstRiferimenti_, &QListWidget::itemClicked, this, [this] { lstRiferimenti_Click(); });
+    // Enter on a typed name that is no item of the box: the box itself stays silent.
+    connect(cmbListaGeneri_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (cmbListaGeneri_->findText(cmbListaGeneri_->currentText()) < 0)
+            cmbListaGeneri_Click();
+    });
+    allaScelta(lstSpecieEuropee_, [this] { lstSpecieEuropee_Click(); });
+    allaScelta(lstRiferimenti_, [this] { lstRiferimenti_Click(); });
     alClic(txtRiferimenti_, [this] { txtRiferimenti_Click(); });
     alClic(lblInteractiveKey_, [this] { lblInteractiveKey_Click(); });
     alClic(lblPdfKey_, [this] { lblPdfKey_Click(); });
@@ -195,8 +228,17 @@ void frmListaGeneri::leggiGenere()
         dettaglio = LettureGeneri::dettaglio(glb().StrConnessione, cmbListaGeneri_->currentText());
     } catch (const ErroreDati&) {
     }
+    // The sample data holds facts for its curated genera only; the others say so.
+    const bool mancano = !DatabaseCampione::genereCurato(glb().StrConnessione, cmbListaGeneri_->currentText());
+    const QString segnaposto = mancano ? QLatin1String(DatabaseCampione::NonNeiDati) : QString();
+    txtDistribuzione_->setPlaceholderText(segnaposto);
+    txtAltri_->setPlaceholderText(segnaposto);
     // A stale length of the genus shown before would read as this one's.
+    // A genus typed that is not in the table: nothing of the genus shown before
+    // may stay under the new name.
+    lblGenereNonTrovato_->setVisible(!dettaglio && !cmbListaGeneri_->currentText().trimmed().isEmpty());
     if (!dettaglio) {
+        txtGenere_->clear();
         lblDimensioni_->setText(QStringLiteral("body length:"));
         return;
     }
@@ -205,7 +247,8 @@ void frmListaGeneri::leggiGenere()
     txtAltri_->setPlainText(dettaglio->notizie);
     txtRiferimenti_->setPlainText(dettaglio->riferimenti);
     lstRiferimenti_->addItems(SchedaGenere::vociRiferimenti(dettaglio->riferimenti));
-    lblDimensioni_->setText(SchedaGenere::testoDimensioni(dettaglio->lenmin, dettaglio->lenmax));
+    lblDimensioni_->setText(mancano ? QStringLiteral("body length: ") + segnaposto
+                                    : SchedaGenere::testoDimensioni(dettaglio->lenmin, dettaglio->lenmax));
 }
 
 void frmListaGeneri::leggiSpecie()
@@ -219,8 +262,11 @@ void frmListaGeneri::leggiSpecie()
     } catch (const ErroreDati&) {
     }
     txtSottofamiglia_->setText(specie.sottofamiglia);
-    for (const LettureGeneri::RigaSpecie& riga : specie.righe)
-        lstSpecieEuropee_->addItem(riga.testo);
+    for (const LettureGeneri::RigaSpecie& riga : specie.righe) {
+        auto* voce = new QListWidgetItem(riga.testo, lstSpecieEuropee_);
+        voce->setData(RuoloGenere, riga.genere);
+        voce->setData(RuoloSpecie, riga.specie);
+    }
 }
 
 void frmListaGeneri::lstSpecieEuropee_Click()
@@ -228,10 +274,10 @@ void frmListaGeneri::lstSpecieEuropee_Click()
     const QListWidgetItem* voce = lstSpecieEuropee_->currentItem();
     if (!voce)
         return;
-    const SchedaGenere::ParteRiga parte = SchedaGenere::parteRiga(voce->text());
-    glb().txtGenere = parte.genere;
-    glb().txtSpecie = parte.specie;
-    lblGenereESpecie_->setText(parte.nomeSpecie());
+    // Genus and epithet come with the row, whatever their length.
+    glb().txtGenere = voce->data(RuoloGenere).toString();
+    glb().txtSpecie = voce->data(RuoloSpecie).toString();
+    lblGenereESpecie_->setText(glb().txtGenere.trimmed() + QLatin1Char(' ') + glb().txtSpecie.trimmed());
 
     auto* repertorio = new frmRepertorioFoto(lblGenereESpecie_->text(), areaLavoro());
     repertorio->lblGenere()->setText(lblGenereESpecie_->text());
@@ -278,6 +324,13 @@ void frmListaGeneri::lblInteractiveKey_Click()
 void frmListaGeneri::lblPdfKey_Click() { istanzaUnica<frmManualeOnLine>()->show(); }
 
 void frmListaGeneri::Image2_Click() { close(); }
+
+void frmListaGeneri::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (ancoraggi_)
+        ancoraggi_->applica();
+}
 
 void frmListaGeneri::closeEvent(QCloseEvent* evento)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/ui/Ancoraggi.h"
+
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -26,6 +30,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Form_Load();
@@ -45,6 +50,7 @@ private:
     QLabel* lblSottofamiglia_;
     QLineEdit* txtSottofamiglia_;
     QLabel* lblDimensioni_;
+    QLabel* lblGenereNonTrovato_;
     QLabel* lblDistribuzione_;
     QPlainTextEdit* txtDistribuzione_;
     QLabel* lblAltri_;
@@ -61,4 +67,5 @@ private:
     QLabel* lblPdfKey_;
     QLabel* Image1_;
     QLabel* Image2_;
+    std::unique_ptr<Ancoraggi> ancoraggi_;
 };

@@ -12,12 +12,14 @@
 #include "key/ElencoOspiti.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTransform>
 
@@ -59,7 +61,9 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
     AspettoGeneri::sfondoScuro(this);
-    resize(Twips::px(8115), Twips::px(7200));
+    // Tall enough for the host list (the designed 7200 twips cut it off); the
+    // photograph and the list take what the window grows beyond it.
+    resize(Twips::px(8115), Twips::px(9255));
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
 
@@ -105,6 +109,12 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
     if (spazio > lblIMMAGINITOTALI_->width())
         lblIMMAGINITOTALI_->resize(spazio, lblIMMAGINITOTALI_->height());
 
+    lblFotoInVista_ = new QLabel(this);
+    lblFotoInVista_->setObjectName(QStringLiteral("lblFotoInVista"));
+    lblFotoInVista_->setGeometry(QRect(lblIMMAGINITOTALI_->geometry().right() + Twips::px(60),
+                                       lblIMMAGINITOTALI_->y(), Twips::px(960), lblIMMAGINITOTALI_->height()));
+    lblFotoInVista_->setFont(arial);
+
     Label2_ = AspettoGeneri::etichetta(this, QStringLiteral("Label2"), QStringLiteral("hosts"), 120, 7200);
     AspettoGeneri::grassetto(Label2_);
     Label2_->adjustSize();
@@ -138,6 +148,18 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
                                  Twips::rettangolo(6720, 8880, 1215, 255));
     lblFenologia_->setVisible(Impostazioni::tutteLeFunzioni());
 
+    ancoraggi_ = std::make_unique<Ancoraggi>(this);
+    ancoraggi_->aggiungi(lblGenere_, 0, 0, 1, 0);
+    ancoraggi_->aggiungi(Image1_, 0, 0, 1, 1);
+    const double angoloX[4] = {0, 1, 0, 1};
+    const double angoloY[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i)
+        ancoraggi_->aggiungi(cornici_[i], angoloX[i], angoloY[i], 0, 0);
+    for (QWidget* sotto : std::initializer_list<QWidget*>{cdmINDIETRO_, cmdAVANTI_, lblIMMAGINITOTALI_, lblFotoInVista_,
+                                                          btnFenologia_, Label2_, btnOspiti_, lblOspiti_, lblFenologia_})
+        ancoraggi_->aggiungi(sotto, 0, 1, 0, 0);
+    ancoraggi_->aggiungi(lstOspiti_, 0, 1, 1, 0);
+
     connect(cmdAVANTI_, &QPushButton::clicked, this, [this] { cmdAVANTI_Click(); });
     connect(cdmINDIETRO_, &QPushButton::clicked, this, [this] { cdmINDIETRO_Click(); });
     connect(lstListaFoto_, &QListWidget::currentRowChanged, this, [this] { lstListaFoto_Click(); });
@@ -156,6 +178,14 @@ void frmRepertorioFoto::Form_Load(const QString& nomeSpecie)
 {
     lblGenere_->setText(nomeSpecie);
     lstListaFoto_->clear();
+    // Said once a run: every species click would say it again.
+    static bool cartellaMancanteDetta = false;
+    if (!QFileInfo(glb().CartellaImmagini).isDir() && !cartellaMancanteDetta) {
+        cartellaMancanteDetta = true;
+        avvisaSenzaAttendere(this, QStringLiteral("The picture folder \"%1\" is missing, so no photograph can be "
+                                                  "shown. Reinstall Velin to restore it.")
+                                       .arg(QDir::toNativeSeparators(glb().CartellaImmagini)));
+    }
     foto_ = ElencoFoto::fotoDellaSpecie(ElencoFoto::fileCartella(glb().CartellaImmagini), nomeSpecie);
     for (const ElencoFoto::Foto& f : std::as_const(foto_))
         lstListaFoto_->addItem(f.voce);
@@ -177,6 +207,7 @@ bool frmRepertorioFoto::caricaFoto(int indice)
         return false;
     Image1_->setPixmap(immagine);
     fotoInVista_ = foto_[indice].file;
+    lblFotoInVista_->setText(QStringLiteral("%1 of %2").arg(indice + 1).arg(foto_.size()));
     return true;
 }
 
@@ -202,6 +233,13 @@ void frmRepertorioFoto::mostraFotoDelContatore(int contatore)
                                                   .arg(file)
                                                   .toStdString()));
     }
+}
+
+void frmRepertorioFoto::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    if (ancoraggi_)
+        ancoraggi_->applica();
 }
 
 void frmRepertorioFoto::caricaHost()

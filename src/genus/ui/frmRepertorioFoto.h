@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/ui/Ancoraggi.h"
 #include "genus/ElencoFoto.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -20,12 +23,17 @@ public:
     QLabel* lblGenere() const { return lblGenere_; }
     QLineEdit* txtCONT() const { return txtCONT_; }
     QLabel* lblIMMAGINITOTALI() const { return lblIMMAGINITOTALI_; }
+    // "2 of 5": which photograph is on show.
+    QLabel* lblFotoInVista() const { return lblFotoInVista_; }
     QListWidget* lstListaFoto() const { return lstListaFoto_; }
     // The file of the photograph on show; empty while the placeholder shows.
     QString fotoInVista() const { return fotoInVista_; }
 
     // Fills the host list for the main window's current genus and species.
     void caricaHost();
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Form_Load(const QString& nomeSpecie);
@@ -44,6 +52,7 @@ private:
     QPushButton* cdmINDIETRO_;
     QPushButton* cmdAVANTI_;
     QLabel* lblIMMAGINITOTALI_;
+    QLabel* lblFotoInVista_;
     QLabel* Label2_;
     QListWidget* lstOspiti_;
     QLineEdit* txtCONT_;
@@ -55,4 +64,5 @@ private:
 
     QList<ElencoFoto::Foto> foto_;
     QString fotoInVista_;
+    std::unique_ptr<Ancoraggi> ancoraggi_;
 };

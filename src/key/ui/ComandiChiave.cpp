@@ -1,5 +1,6 @@
 #include "key/ui/ComandiChiave.h"
 
+#include "base/Collegamenti.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "key/Catalogo.h"
@@ -11,7 +12,18 @@
 void CollegaFinestreChiave()
 {
     allaCreazione<frmClassicView>() = [](frmClassicView* vista) {
-        QObject::connect(vista, &frmClassicView::chiaveDaEseguire, vista, [] { EseguiChiave(); });
+        // While txtWizardDB names a wizard database the ticks run its key instead.
+        QObject::connect(vista, &frmClassicView::chiaveDaEseguire, vista, [] {
+            if (glb().txtWizardDB.size() > 1)
+                Collegamenti::eseguiChiaveWizard();
+            else
+                EseguiChiave();
+        });
+        // A view built anew (new language, closed and reopened) has no ticks:
+        // an open monitor must not keep the list of the old ticks.
+        if (frmMonitor* monitor = istanzaCaricata<frmMonitor>();
+            monitor && monitor->isVisible() && glb().txtWizardDB.size() <= 1)
+            EseguiChiave();
     };
     allaCreazione<frmHost>() = [](frmHost* ospiti) {
         QObject::connect(ospiti, &frmHost::filtroCambiato, ospiti, [] { EseguiChiave(); });

@@ -12,24 +12,8 @@
 
 #include <QPushButton>
 
-namespace {
-
-// The monitor's first showing runs the key inside the outer run; one failure
-// is reported once, not once per run.
-int profondita = 0;
-bool erroreSegnalato = false;
-
-}  // namespace
-
 void EseguiChiave()
 {
-    if (profondita == 0)
-        erroreSegnalato = false;
-    ++profondita;
-    struct Uscita {
-        ~Uscita() { --profondita; }
-    } uscita;
-
     frmMonitor* monitor = istanzaUnica<frmMonitor>();
     monitor->show();
     frmClassicView* vista = istanzaUnica<frmClassicView>();
@@ -40,13 +24,11 @@ void EseguiChiave()
     try {
         generi = RisultatoChiave::leggiGeneri(glb().StrConnessione, sql);
     } catch (const std::exception& e) {
-        // The list keeps what it held.
-        if (!erroreSegnalato) {
-            erroreSegnalato = true;
-            mostraErrore(monitor, e);
-        }
+        // The list keeps what it held; a failure that lasts is not repeated at every tick.
+        mostraErroreUnaVolta(monitor, e);
         return;
     }
+    dimenticaErroreRipetuto();
     monitor->mostraRisultato(generi);
 }
 

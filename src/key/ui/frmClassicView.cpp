@@ -4,11 +4,17 @@
 #include "key/InizializzaCatalogo.h"
 #include "base/ui/IstanzaUnica.h"
 #include "key/DisposizioneCaratteri.h"
+#include "key/FotoStati.h"
 #include "base/ui/PosizioneFinestra.h"
 #include "key/Tela.h"
 #include "key/ui/frmFotoCheck.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPainter>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,6 +28,28 @@ namespace {
 
 // The corner button and the scroll bars are 300 twips thick.
 constexpr int SpessoreBarre = 20;
+constexpr int AltezzaSuggerimento = 20;
+
+// The sign beside a state that has pictures: a small framed landscape.
+QIcon iconaFoto()
+{
+    static const QIcon icona = [] {
+        QPixmap p(14, 12);
+        p.fill(Qt::transparent);
+        QPainter pittore(&p);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setPen(QPen(QColor(60, 90, 140), 1));
+        pittore.setBrush(QColor(225, 235, 250));
+        pittore.drawRect(QRectF(0.5, 0.5, 13, 11));
+        pittore.setBrush(QColor(60, 120, 60));
+        pittore.setPen(Qt::NoPen);
+        pittore.drawPolygon(QPolygonF({QPointF(2, 10), QPointF(6, 5), QPointF(9, 8), QPointF(11, 6), QPointF(12, 10)}));
+        pittore.setBrush(QColor(230, 170, 40));
+        pittore.drawEllipse(QPointF(10, 3.5), 1.5, 1.5);
+        return QIcon(p);
+    }();
+    return icona;
+}
 
 const char* const ProprietaIndice = "Index";
 const char* const ProprietaTag = "Tag";
@@ -63,6 +91,11 @@ frmClassicView::frmClassicView(QWidget* genitore)
     cmdFiller_ = new QPushButton(this);
     cmdFiller_->setObjectName(QStringLiteral("cmdFiller"));
     cmdFiller_->setFocusPolicy(Qt::NoFocus);
+    lblSuggerimento_ = new QLabel(this);
+    lblSuggerimento_->setObjectName(QStringLiteral("lblSuggerimento"));
+    lblSuggerimento_->setContentsMargins(6, 0, 6, 0);
+    lblSuggerimento_->setAutoFillBackground(true);
+    mostraSuggerimento();
     for (QScrollBar* barra : {hScroll1_, vScroll1_})
         connect(barra, &QScrollBar::valueChanged, this, &frmClassicView::spostaTela);
 
@@ -89,6 +122,7 @@ void frmClassicView::DisponiCaratteri(int primo, int ultimo, int numero, int off
     }
 
     const DisposizioneCaratteri::Disposizione d = DisposizioneCaratteri::calcola(primo, ultimo, numero, offset, glb());
+    const QSet<QString> codiciConFoto = FotoStati::codiciConFoto(glb().CartellaImmagini);
     fondoSezione_ = 0;
     for (const DisposizioneCaratteri::Titolo& t : d.titoli) {
         QLabel* titolo = lblCar_.at(t.indice);
@@ -109,6 +143,7 @@ void frmClassicView::DisponiCaratteri(int primo, int ultimo, int numero, int off
         casella->setToolTip(c.suggerimento);
         casella->setProperty(ProprietaTag, c.tag);
         casella->setText(c.didascalia);
+        casella->setIcon(codiciConFoto.contains(glb().CodiceStato[c.stato]) ? iconaFoto() : QIcon());
         if (c.posizione) {
             casella->setGeometry(Tela::rettangolo(c.posizione->sinistra, c.posizione->alto, c.larghezza, c.altezza));
         } else {
@@ -144,8 +179,38 @@ void frmClassicView::chk_MouseDown(int indice)
 {
     if (glb().txtWizardDB.size() >= 2)
         return;
+    const bool inglese = glb().lblLingua == QLatin1String("E");
+    if (!QFileInfo(glb().CartellaImmagini).isDir()) {
+        mostraSuggerimento((inglese ? QStringLiteral("The picture folder \"%1\" is missing: reinstall Velin to see "
+                                                     "the state pictures.")
+                                    : QStringLiteral("Manca la cartella delle immagini \"%1\": reinstallare Velin per "
+                                                     "vedere le immagini degli stati."))
+                               .arg(QDir::toNativeSeparators(glb().CartellaImmagini)));
+        return;
+    }
+    if (!QFileInfo::exists(FotoStati::nomeFile(glb().CartellaImmagini, glb().CodiceStato[indice], 1))) {
+        mostraSuggerimento(inglese ? QStringLiteral("No pictures for this state.")
+                                   : QStringLiteral("Nessuna immagine per questo stato."));
+        return;
+    }
     if (frmFotoCheck* viewer = frmFotoCheck::ApriPerStato(indice))
         connect(viewer, &QDialog::finished, this, &frmClassicView::chiaveDaEseguire);
+}
+
+// The hint, or for a few seconds a note about the last right click.
+void frmClassicView::mostraSuggerimento(const QString& nota)
+{
+    const bool inglese = glb().lblLingua == QLatin1String("E");
+    const QString suggerimento = inglese
+                                     ? QStringLiteral("Right-click a state marked with the picture sign to see its pictures.")
+                                     : QStringLiteral("Clic destro su uno stato col segno dell'immagine per vederne le "
+                                                      "immagini.");
+    lblSuggerimento_->setText(nota.isEmpty() ? suggerimento : nota);
+    if (!nota.isEmpty())
+        QTimer::singleShot(4000, lblSuggerimento_, [this, suggerimento, nota] {
+            if (lblSuggerimento_->text() == nota)
+                lblSuggerimento_->setText(suggerimento);
+        });
 }
 
 bool frmClassicView::eventFilter(QObject* oggetto, QEvent* evento)
@@ -171,13 +236,15 @@ void frmClassicView::resizeEvent(QResizeEvent* evento)
 void frmClassicView::aggiornaBarre()
 {
     const int w = width();
-    const int h = height();
+    lblSuggerimento_->setGeometry(0, height() - AltezzaSuggerimento, w, AltezzaSuggerimento);
+    const int h = height() - AltezzaSuggerimento;
     hScroll1_->setGeometry(0, h - SpessoreBarre, w - SpessoreBarre, SpessoreBarre);
     vScroll1_->setGeometry(w - SpessoreBarre, 0, SpessoreBarre, h - SpessoreBarre);
     cmdFiller_->setGeometry(w - SpessoreBarre, h - SpessoreBarre, SpessoreBarre, SpessoreBarre);
     hScroll1_->raise();
     vScroll1_->raise();
     cmdFiller_->raise();
+    lblSuggerimento_->raise();
 
     const int riga = Tela::pxVerticale(500);
     hScroll1_->setSingleStep(1);

@@ -34,6 +34,7 @@ public:
 
     // The ticked states, in box order, as the key reads them from the tags.
     std::vector<int> statiSpuntati() const;
+    QLabel* lblSuggerimento() const { return lblSuggerimento_; }
     // Unticks every box, laid out or not.
     void azzeraSpunte();
 
@@ -48,6 +49,7 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
 
 private:
+    void mostraSuggerimento(const QString& nota = QString());
     void chk_Click(int indice);
     void chk_MouseDown(int indice);
     void aggiornaBarre();
@@ -60,4 +62,6 @@ private:
     std::array<QCheckBox*, NumeroCaselle> chk_{};
     std::array<QLabel*, NumeroTitoli> lblCar_{};
     int fondoSezione_ = 0;  // lowest edge of the section on screen, in pixels
+    // The line under the canvas: how to see a state's pictures, or a short note.
+    QLabel* lblSuggerimento_;
 };

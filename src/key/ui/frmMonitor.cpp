@@ -1,11 +1,13 @@
 #include "key/ui/frmMonitor.h"
 
+#include "base/DatabaseCampione.h"
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/Twips.h"
 #include "base/Collegamenti.h"
 #include "key/Catalogo.h"
 #include "base/ui/AspettoGeneri.h"
+#include "base/ui/Clic.h"
 #include "base/ui/Grassetto.h"
 #include "base/ui/ImmagineCliccabile.h"
 #include "base/ui/PosizioneFinestra.h"
@@ -49,11 +51,22 @@ frmMonitor::frmMonitor(QWidget* genitore) : QWidget(genitore, Qt::Tool | Qt::Cus
     QPalette leggibile = txtRisultato2_->palette();
     leggibile.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
     txtRisultato2_->setPalette(leggibile);
+    // On the bundled sample database the count line says what it counts from,
+    // in the blanks between its words and the count.
+    if (DatabaseCampione::inUso(glb().StrConnessione)) {
+        auto* campione = new QLabel(QLatin1String(DatabaseCampione::Segno), txtRisultato2_);
+        campione->setObjectName(QStringLiteral("lblDatiCampione"));
+        campione->setGeometry(Twips::rettangolo(3000, 20, 1800, 200));
+        campione->setAlignment(Qt::AlignCenter);
+        QPalette tenue = campione->palette();
+        tenue.setColor(QPalette::WindowText, QColor(0xa0, 0x30, 0x20));
+        campione->setPalette(tenue);
+    }
 
     txtRisultato_ = new QListWidget(this);
     txtRisultato_->setObjectName(QStringLiteral("txtRisultato"));
     txtRisultato_->setGeometry(Twips::rettangolo(120, 360, 7815, 1395));
-    connect(txtRisultato_, &QListWidget::itemClicked, this, [this] { txtRisultato_Click(); });
+    allaScelta(txtRisultato_, [this] { txtRisultato_Click(); });
 
     int sinistra = 120;
     for (const Catalogo::SezioneCorpo& s : Catalogo::sezioni()) {

@@ -45,13 +45,20 @@ frmOspiti::frmOspiti(QWidget* genitore)
     lstOspiti_->setGeometry(Twips::rettangolo(120, 750, 7830, 1275));
 
     posizionaFinestra(this, 7290, 8520, 8070, 2475, true);
+    RiempiOspiti(glb().txtGenere, glb().txtSpecie);
+}
+
+void frmOspiti::RiempiOspiti(const QString& genere, const QString& specie)
+{
+    genere_ = genere.trimmed();
+    specie_ = specie.trimmed();
     RiempiOspiti();
 }
 
 void frmOspiti::RiempiOspiti()
 {
-    const QString genere = glb().txtGenere;
-    const QString specie = glb().txtSpecie;
+    const QString& genere = genere_;
+    const QString& specie = specie_;
     QStringList voci;
     try {
         voci = ElencoOspiti::leggi(glb().StrConnessione, genere, specie);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The bundled sample database carries a table of its own, written by the
+// sample-data generator: its presence says "sample data", its rows say which
+// genera have curated key codings and facts. Nothing looks at file names.
+namespace DatabaseCampione {
+
+inline constexpr const char* Tabella = "tblDatiCampione";
+inline constexpr const char* ColonnaGenere = "genere";
+inline constexpr const char* ColonnaCurato = "curato";  // "Y" curated, "N" not
+
+// The marks the windows show.
+inline constexpr const char* Segno = "sample data";
+inline constexpr const char* NonNeiDati = "not in the sample data";
+
+// True when the database of the connection string is the bundled sample
+// database. Read once per connection string; a database that cannot be read
+// is not taken for the sample.
+bool inUso(const QString& stringaConnessione);
+
+// False only for a genus of the sample database whose codings and facts are
+// not curated (the genus name may carry a mark after a blank).
+bool genereCurato(const QString& stringaConnessione, const QString& genere);
+
+}  // namespace DatabaseCampione

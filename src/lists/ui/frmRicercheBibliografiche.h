@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class ColonneTabulate;
+
+// "Ricerche bibliografiche": the references and the genera or species of an
+// author of descriptions; its record panel "Scelte" lists the faunistic
+// records of a place, a year, a month or a project.
+class frmRicercheBibliografiche : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRicercheBibliografiche(QWidget* genitore = nullptr);
+
+    void RiempiAutoriEuropei();
+    void RiempiGeneriAutore();
+    void RiempiSpecieAutore();
+    void RiempiNazioniRicerca();
+    void RiempiRegioniRicerca();
+    void RiempiProvinceRicerca();
+    void RiempiAnniMesiProgetti();
+    void EseguiRicercaRecord(const QString& sql);
+
+private:
+    void Form_Load();
+    void creaPannelloScelte();
+    // The " & " rule applies to the references only; `specie` picks the list.
+    void cercaAutore(QComboBox* casella, bool specie);
+    void mostraScelte(QRadioButton* opzione);
+    void Combo1_LostFocus();
+    void btnAvvia_Click();
+    void nascondiScelte();
+    // Column headings; the second over the tab stop `fermata` (0 or 1).
+    void intestazioni(const QString& prima, const QString& seconda, int fermata);
+
+    QLabel* Label1_;
+    QLabel* Label6_;
+    QComboBox* cmbListaAutoriDaTest_;
+    QPushButton* Command1_;
+    QLabel* Label7_;
+    QComboBox* cmbListaAutoriDaDBEuropeo_;
+    QPushButton* Command2_;
+    QLabel* Label2_;
+    QLineEdit* txtRiferimento_;
+    QLabel* lblColonna1_;
+    QLabel* lblColonna2_;
+    QListWidget* lstListaGeneri_;
+    ColonneTabulate* colonne_;
+    QListWidget* lstBibliografia_;
+    QPlainTextEdit* txtRigaBiblio_;
+
+    QGroupBox* Frame1_;
+    QRadioButton* optNazione_;
+    QRadioButton* optNazioneRegione_;
+    QRadioButton* optNazioneRegioneProvincia_;
+    QRadioButton* optAnno_;
+    QRadioButton* optMese_;
+    QRadioButton* optMeseAnno_;
+    QRadioButton* optProgetto_;
+    QLabel* lbl1_;
+    QLabel* lbl2_;
+    QLabel* lbl3_;
+    QComboBox* Combo1_;
+    QComboBox* Combo2_;
+    QComboBox* Combo3_;
+    QLabel* Label3_;
+    QLabel* Label4_;
+    QLabel* Label5_;
+    QComboBox* Combo4_;
+    QComboBox* Combo5_;
+    QComboBox* Combo6_;
+    QLineEdit* txtParteQuery_;
+    QPushButton* btnAvvia_;
+    QLabel* lblRowResult_;
+};

@@ -1,0 +1,100 @@
+#include "wizard/ui/frmSelezionaWizardDB.h"
+
+#include "base/Globali.h"
+#include "base/Twips.h"
+#include "base/ui/AspettoGeneri.h"
+#include "base/ui/Clic.h"
+#include "wizard/FileWizard.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+QLabel* pulsanteDisegnato(QWidget* genitore, const QString& nomeEtichetta, const QString& nomeImmagine,
+                          const QString& testo, const QRect& posto, std::function<void()> azione)
+{
+    auto* immagine = new QLabel(genitore);
+    immagine->setObjectName(nomeImmagine);
+    immagine->setGeometry(posto);
+    immagine->setStyleSheet(QStringLiteral("background-color: #6a6a6a; border: 1px solid #a8a8a8; border-radius: 4px;"));
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setObjectName(nomeEtichetta);
+    etichetta->setGeometry(posto);
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setCursor(Qt::PointingHandCursor);
+    etichetta->raise();
+    alClic(etichetta, azione);
+    alClic(immagine, std::move(azione));
+    return etichetta;
+}
+
+}  // namespace
+
+frmSelezionaWizardDB::frmSelezionaWizardDB(QWidget* genitore)
+    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSelezionaWizardDB"));
+    setWindowTitle(QStringLiteral("Seleziona Wizard DataBase"));
+    AspettoGeneri::sfondoScuro(this);
+    resize(Twips::px(4920), Twips::px(2640));
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+
+    QLabel* titolo = AspettoGeneri::etichetta(this, QStringLiteral("lblTitolo"),
+                                              QStringLiteral("Seleziona Wizard Database"), 240, 120);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(12);
+    f.setBold(true);
+    titolo->setFont(f);
+    titolo->adjustSize();
+
+    // The folder of the program, where the wizard files always lie.
+    cartella_ = FileWizard::cartella(glb().cartellaProgramma);
+    file1_ = new QListWidget(this);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setGeometry(Twips::rettangolo(180, 600, 3300, 1800));
+    AspettoGeneri::riquadroGrigio(file1_);
+    file1_->addItems(FileWizard::elenco(cartella_));
+    connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+
+    pulsanteDisegnato(this, QStringLiteral("lblOK"), QStringLiteral("imgOK"), QStringLiteral("OK"),
+                      Twips::rettangolo(3600, 600, 1140, 420), [this] { lblOK_Click(); });
+    pulsanteDisegnato(this, QStringLiteral("lblRipristinaVelin"), QStringLiteral("imgRipristinaVelin"),
+                      QStringLiteral("Ripristina"), Twips::rettangolo(3600, 1200, 1140, 420),
+                      [this] { lblRipristinaVelin_Click(); });
+    QLabel* chiudi = AspettoGeneri::iconaChiusura(this, QStringLiteral("Image2"), 4620, 60);
+    alClic(chiudi, [this] { close(); });
+}
+
+void frmSelezionaWizardDB::File1_Click()
+{
+    const QListWidgetItem* voce = file1_->currentItem();
+    if (!voce)
+        return;
+    QString percorso = cartella_;
+    if (!percorso.endsWith(QLatin1Char('/')))
+        percorso += QLatin1Char('/');
+    glb().txtWizardDB = percorso + voce->text();
+}
+
+void frmSelezionaWizardDB::lblOK_Click()
+{
+    if (glb().txtWizardDB.size() > 2) {
+        hide();
+        emit chiaveWizardScelta();
+    } else {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velin"), QStringLiteral("Seleziona wizard database"),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void frmSelezionaWizardDB::lblRipristinaVelin_Click()
+{
+    glb().txtWizardDB.clear();
+    emit chiavePrincipaleRipristinata();
+}
