@@ -25,11 +25,11 @@ using EsecuzioneChiaveWizard = std::function<void()>;
 // Opens the chorology window on genus and species; `eseguiRicerca` also runs
 // its species query, chart and map.
 using AperturaCorologia = std::function<void(const QString& genere, const QString& specie, bool eseguiRicerca)>;
-// Shows the map window (the chorology window's "VelinGis").
-using AperturaMappa = std::function<void()>;
-
 void impostaSchedaGenere(AperturaSchedaGenere apertura, ChiusuraSchedaGenere chiusura);
 void impostaOspiti(AperturaOspiti apertura);
+// Shows the map window (loaded hidden at start-up).
+using AperturaMappa = std::function<void()>;
+
 void impostaChiaveWizard(AperturaChiaveWizard apertura, EsecuzioneChiaveWizard esecuzione = {});
 void impostaCorologia(AperturaCorologia apertura);
 void impostaMappa(AperturaMappa apertura);

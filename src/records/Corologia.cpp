@@ -15,20 +15,6 @@ QString tagliato(const QString& testo, int larghezza) { return testo.leftJustifi
 
 }  // namespace
 
-QStringList regioni()
-{
-    return {QStringLiteral("Abruzzo"),        QStringLiteral("Calabria"),
-            QStringLiteral("Campania"),       QStringLiteral("Lazio"),
-            QStringLiteral("Lombardia"),      QStringLiteral("Piemonte"),
-            QStringLiteral("Sicilia"),        QStringLiteral("Trentino-Alto Adige"),
-            QStringLiteral("Emilia Romagna"), QStringLiteral("Liguria"),
-            QStringLiteral("Marche"),         QStringLiteral("Umbria"),
-            QStringLiteral("Valle d'Aosta"),  QStringLiteral("Toscana"),
-            QStringLiteral("Sardegna"),       QStringLiteral("Puglia"),
-            QStringLiteral("Veneto"),         QStringLiteral("Friuli Venezia Giulia"),
-            QStringLiteral("Molise")};
-}
-
 QString filtro(const Scelta& s)
 {
     QString f;

@@ -22,9 +22,6 @@ struct Scelta {
     QString regione;
 };
 
-// The 19 region names of the region boxes, without the empty first entry.
-QStringList regioni();
-
 // " And Genere ='...'", " And Specie ='...'", " And Regione ='...'" for the boxes that are filled.
 QString filtro(const Scelta& scelta);
 

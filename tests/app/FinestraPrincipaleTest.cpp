@@ -3,7 +3,10 @@
 #include "base/ui/IstanzaUnica.h"
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmGoogleMaps.h"
+#include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
+#include "base/Collegamenti.h"
+#include "mapping/ui/frmMainGis.h"
 #include "genus/ui/frmFotoViewer.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "records/ui/FrmDBFaunistico.h"
@@ -380,6 +383,29 @@ TEST(frmMain, OpzioniNascosteScambianoLaSorgenteDati)
     principale.Option1_Click();
     EXPECT_TRUE(glb().StrConnessione.contains(QStringLiteral("Velin.mos")));
     EXPECT_EQ(glb().CartellaImmagini, p.cartella() + "/Digimg/");
+}
+
+TEST(frmMain, MappingMostraLaFinestraCaricataAllAvvio)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    ChiudiModali modali;  // the folder has no map files: the load names the missing one
+    frmMain principale;
+    registraCollegamenti();
+    frmMainGis* mappa = istanzaUnica<frmMainGis>();
+    EXPECT_FALSE(mappa->isVisible());
+    for (QAction* comando : {principale.voce(QStringLiteral("VelinGis")), principale.pulsante(QStringLiteral("VelinGis"))}) {
+        ASSERT_NE(comando, nullptr);
+        comando->trigger();
+        QTest::qWait(100);
+        EXPECT_EQ(istanzaCaricata<frmMainGis>(), mappa);
+        EXPECT_TRUE(mappa->isVisible());
+        mappa->hide();
+    }
+    EXPECT_EQ(modali.chiuse(), 1);
+    mappa->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Collegamenti::impostaMappa({});
 }
 
 TEST(frmMain, ChecklistDaMenuDaTastieraEDallaBarra)

@@ -1,10 +1,12 @@
 #include "base/Globali.h"
 #include "base/Impostazioni.h"
+#include "base/ui/IstanzaUnica.h"
 #include "app/ui/Main.h"
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmAttesa.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
+#include "mapping/ui/frmMainGis.h"
 #include "support/ProgrammaDiProva.h"
 
 #include <QApplication>
@@ -111,6 +113,10 @@ TEST(Main, AvvioCompletoConSplashEFinestraPrincipale)
             splash = s;
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
+    // The map window is loaded but not shown; what failed to load waits for its showing.
+    frmMainGis* mappa = istanzaCaricata<frmMainGis>();
+    ASSERT_NE(mappa, nullptr);
+    EXPECT_FALSE(mappa->isVisible());
     EXPECT_EQ(splash->findChild<QLabel*>(QStringLiteral("lblVELINVERSION"))->text(), "1.3")
         << "the splash is built before the version is known";
     // No database in this program folder: said once, at start, with what to do.

@@ -7,10 +7,8 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmMonitor.h"
 #include "key/ui/frmOspiti.h"
+#include "mapping/ui/frmMainGis.h"
 #include "records/ui/FrmDBFaunistico.h"
-#include "app/ui/frmMain.h"
-
-#include <QAction>
 
 #include <QComboBox>
 
@@ -49,15 +47,6 @@ void mostraCorologia(const QString& genere, const QString& specie, bool eseguiRi
     istanzaUnica<FrmDBFaunistico>()->apriTaxon(genere, specie, eseguiRicerca);
 }
 
-// The map window opens as from the main window's menu.
-void mostraMappa()
-{
-    if (frmMain* principale = finestraPrincipale()) {
-        if (QAction* mappa = principale->voce(QStringLiteral("VelinGis")))
-            mappa->trigger();
-    }
-}
-
 // After every rebuild of the chorology lists the key's result monitor, when shown, takes the focus.
 void collegaCorologia(FrmDBFaunistico* corologia)
 {
@@ -66,6 +55,15 @@ void collegaCorologia(FrmDBFaunistico* corologia)
         if (monitor && monitor->isVisible())
             monitor->activateWindow();
     });
+}
+
+// The map window, loaded hidden at start-up, comes forward.
+void mostraMappa()
+{
+    frmMainGis* mappa = istanzaUnica<frmMainGis>();
+    mappa->show();
+    mappa->raise();
+    mappa->activateWindow();
 }
 
 }  // namespace

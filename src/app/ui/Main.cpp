@@ -2,7 +2,9 @@
 
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
+#include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
+#include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
 #include "app/ui/CollegamentiFinestre.h"
 #include "app/ui/frmMain.h"
@@ -50,6 +52,8 @@ void Main()
         impostaFinestraPrincipale(principale);
         QObject::connect(principale, &QObject::destroyed, qApp, &QCoreApplication::quit);
         principale->show();
+        // Loaded now, shown by the mapping command: the first opening is immediate.
+        istanzaUnica<frmMainGis>();
         splash->setFinestraPrincipale(principale);
         verificaDatabase(principale);
         splash->show();

@@ -1,5 +1,6 @@
 #include "app/ui/frmMain.h"
 
+#include "base/Collegamenti.h"
 #include "base/DatabaseCampione.h"
 #include "base/Globali.h"
 #include "base/Impostazioni.h"
@@ -266,6 +267,7 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
+        {"VelinGis", &frmMain::VelinGis_Click},
         {"mnuSelezionaWizardDB", &frmMain::mnuSelezionaWizardDB_Click},
         {"mnuWizardComposerSpecie", &frmMain::mnuWizardComposerSpecie_Click},
         {"mnuFotoViewer", &frmMain::mnuFotoViewer_Click},
@@ -295,6 +297,8 @@ void frmMain::tbToolBar_ButtonClick(const QString& chiave)
             apriTerminologia();
         else if (chiave == QLatin1String("MinMaiuscolo"))
             ComandoDimensioneCarattereOWizard();
+        else if (chiave == QLatin1String("VelinGis"))
+            VelinGis_Click();
         else if (chiave == QLatin1String("mnuListeParziali"))
             mnuListeParziali_Click();
         else
@@ -409,6 +413,8 @@ void frmMain::mnuFotoViewer_Click()
 }
 
 void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::VelinGis_Click() { Collegamenti::apriMappa(); }
 
 void frmMain::mnuEmpty_Click() { Naviga(this, Impostazioni::indirizzoSitoWeb()); }
 

@@ -70,6 +70,7 @@ private:
     void mnuFotoViewer_Click();
     void mnuDBFanunistico_Click();
     void mnuFileExit_Click();
+    void VelinGis_Click();
     void mnuEmpty_Click();
     void mnuHelpAbout_Click();
     void mnuSelezionaWizardDB_Click();

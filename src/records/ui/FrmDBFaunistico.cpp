@@ -7,6 +7,7 @@
 #include "base/ui/AspettoGeneri.h"
 #include "base/ui/Clic.h"
 #include "base/ui/MessaggiErrore.h"
+#include "records/Regioni.h"
 #include "records/ui/CartinaItalia.h"
 #include "records/ui/GraficoMesiCorologia.h"
 #include "records/ui/frmListaDbFaunistico.h"
@@ -192,7 +193,7 @@ void FrmDBFaunistico::gestisci(Azione azione)
 void FrmDBFaunistico::Form_Load()
 {
     cmbRegione_->addItem(QString());
-    QStringList regioni = Corologia::regioni();
+    QStringList regioni = Regioni::nomi();
     regioni.sort(Qt::CaseInsensitive);
     cmbRegione_->addItems(regioni);
     cmbRegione_->setCurrentIndex(0);

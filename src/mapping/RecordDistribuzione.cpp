@@ -1,0 +1,52 @@
+#include "mapping/RecordDistribuzione.h"
+
+#include "base/AccessoDati.h"
+#include "mapping/SqlMappa.h"
+#include "mapping/StatoMappa.h"
+#include "records/FormatoRecord.h"
+
+#include <cmath>
+
+namespace LetturaDistribuzione {
+namespace {
+
+std::optional<double> numero(const QVariant& valore)
+{
+    if (FormatoRecord::posizioneAssente(valore))
+        return std::nullopt;
+    bool ok = false;
+    const double v = valore.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::vector<RecordDistribuzione> leggi(const QString& stringaConnessione, const QString& genere,
+                                       const QString& specie)
+{
+    const bool perGenere = specie == StatoMappa::tutteLeSpecie();
+    std::vector<RecordDistribuzione> record;
+    AccessoDati::leggi(stringaConnessione, SqlMappa::distribuzione(genere, specie), [&](const Riga& r) {
+        const auto v = [&r](const char* colonna) { return r.valore(QString::fromUtf8(colonna)); };
+        RecordDistribuzione d;
+        d.colonne = {
+            r.testo(perGenere ? QStringLiteral("genere") : QStringLiteral("specie")),
+            FormatoRecord::provincia(v("provincia")),
+            FormatoRecord::testoOAssente(v("località")),
+            FormatoRecord::testoOAssente(v("loc informale")),
+            FormatoRecord::dataInizio(v("da_gg"), v("da_mm"), v("da_aaaa")),
+            FormatoRecord::testoOAssente(v("raccoglitore")),
+            FormatoRecord::testoOAssenteSeNullo(v("come")),
+            FormatoRecord::posizioneUtm(v("fuso"), v("UTM_E"), v("UTM_N")),
+        };
+        d.zona = FormatoRecord::zonaConSpazio(r.testo(QStringLiteral("fuso")).trimmed());
+        d.est = numero(v("UTM_E"));
+        d.nord = numero(v("UTM_N"));
+        record.push_back(std::move(d));
+    });
+    return record;
+}
+
+}  // namespace LetturaDistribuzione

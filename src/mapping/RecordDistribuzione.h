@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One record of a taxon as the map window lists and plots it.
+struct RecordDistribuzione {
+    // The eight columns of the record list, from "Species" to "UTM(WGS-84)".
+    QStringList colonne;
+    // Zone as the converter reads it ("32 T"), easting and northing; the
+    // numbers are empty when the stored value is missing or not a number.
+    QString zona;
+    std::optional<double> est;
+    std::optional<double> nord;
+
+    bool posizioneUsabile() const { return !zona.isEmpty() && est && nord; }
+};
+
+namespace LetturaDistribuzione {
+
+// The records of genus and species ("all species": every species of the
+// genus) that have a zone; throws ErroreDati.
+std::vector<RecordDistribuzione> leggi(const QString& stringaConnessione, const QString& genere,
+                                       const QString& specie);
+
+}  // namespace LetturaDistribuzione

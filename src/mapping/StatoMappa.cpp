@@ -1,0 +1,67 @@
+#include "mapping/StatoMappa.h"
+
+StatoMappa::StatoMappa(QObject* genitore) : QObject(genitore) {}
+
+void StatoMappa::impostaTaxon(const QString& genere, const QString& specie)
+{
+    if (genere == genere_ && specie == specie_)
+        return;
+    genere_ = genere;
+    specie_ = specie;
+    emit taxonCambiato(genere_, specie_);
+}
+
+void StatoMappa::azzeraTaxon() { impostaTaxon({}, {}); }
+
+bool StatoMappa::stratoAcceso(int strato) const
+{
+    return strato >= 1 && strato <= 3 && strati_[std::size_t(strato)];
+}
+
+void StatoMappa::impostaStrato(int strato, bool acceso)
+{
+    if (strato < 1 || strato > 3 || strati_[std::size_t(strato)] == acceso)
+        return;
+    strati_[std::size_t(strato)] = acceso;
+    emit stratoCambiato(strato, acceso);
+}
+
+void StatoMappa::impostaColore(int colore)
+{
+    if (colore == coloreScelto_)
+        return;
+    coloreScelto_ = colore;
+    emit coloreCambiato(colore);
+}
+
+void StatoMappa::impostaSovrapponi(bool si)
+{
+    if (si == sovrapponi_)
+        return;
+    sovrapponi_ = si;
+    emit sovrapponiCambiato(si);
+}
+
+void StatoMappa::impostaModoMappa(bool si)
+{
+    if (si == modoMappa_)
+        return;
+    modoMappa_ = si;
+    emit modoMappaCambiato(si);
+}
+
+void StatoMappa::impostaModoWeb(bool si)
+{
+    if (si == modoWeb_)
+        return;
+    modoWeb_ = si;
+    emit modoWebCambiato(si);
+}
+
+void StatoMappa::impostaModoPuntoSingolo(bool si)
+{
+    if (si == modoPuntoSingolo_)
+        return;
+    modoPuntoSingolo_ = si;
+    emit modoPuntoSingoloCambiato(si);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+// What the map window shows and how: the current taxon, the three layer
+// switches, the marker colour and the modes of the tool row. Windows that
+// draw for the map (charts, web export) follow it through its signals.
+class StatoMappa : public QObject {
+    Q_OBJECT
+public:
+    // The species text that stands for every species of a genus.
+    static QString tutteLeSpecie() { return QStringLiteral("all species"); }
+
+    // Colour indices of the point symbols.
+    enum Colore { Rosso = 1, Celeste = 4, Blu = 5, Viola = 6 };
+    // The three layers, numbered as their switches.
+    enum Strato { MappaVettoriale = 1, MappaEuropa = 2, MappaMondo = 3 };
+
+    explicit StatoMappa(QObject* genitore = nullptr);
+
+    QString genere() const { return genere_; }
+    QString specie() const { return specie_; }
+    bool tutteLeSpecieDelGenere() const { return specie_ == tutteLeSpecie(); }
+    void impostaTaxon(const QString& genere, const QString& specie);
+    void azzeraTaxon();
+
+    bool stratoAcceso(int strato) const;
+    void impostaStrato(int strato, bool acceso);
+
+    // Null when no marker is chosen: points are then red.
+    int coloreScelto() const { return coloreScelto_; }
+    int colorePunti() const { return coloreScelto_ ? coloreScelto_ : Rosso; }
+    void impostaColore(int colore);
+
+    bool sovrapponi() const { return sovrapponi_; }
+    void impostaSovrapponi(bool si);
+
+    bool modoMappa() const { return modoMappa_; }
+    void impostaModoMappa(bool si);
+
+    bool modoWeb() const { return modoWeb_; }
+    void impostaModoWeb(bool si);
+
+    bool modoPuntoSingolo() const { return modoPuntoSingolo_; }
+    void impostaModoPuntoSingolo(bool si);
+
+signals:
+    void taxonCambiato(const QString& genere, const QString& specie);
+    void stratoCambiato(int strato, bool acceso);
+    void coloreCambiato(int colore);
+    void sovrapponiCambiato(bool si);
+    void modoMappaCambiato(bool si);
+    void modoWebCambiato(bool si);
+    void modoPuntoSingoloCambiato(bool si);
+
+private:
+    QString genere_;
+    QString specie_;
+    std::array<bool, 4> strati_{};
+    int coloreScelto_ = 0;
+    bool sovrapponi_ = false;
+    bool modoMappa_ = false;
+    bool modoWeb_ = false;
+    bool modoPuntoSingolo_ = false;
+};

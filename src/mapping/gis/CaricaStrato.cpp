@@ -1,0 +1,166 @@
+#include "mapping/gis/ContenutoStrato.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <array>
+#include <mutex>
+
+namespace CaricaStrato {
+namespace {
+
+void registraDriver()
+{
+    static std::once_flag fatto;
+    std::call_once(fatto, [] { GDALAllRegister(); });
+}
+
+[[noreturn]] void errore(const QString& file, const QString& motivo)
+{
+    throw ErroreStrato(QStringLiteral("The map file \"%1\" %2").arg(QDir::toNativeSeparators(file), motivo).toStdString());
+}
+
+struct ChiudiDataset {
+    void operator()(GDALDataset* d) const { GDALClose(d); }
+};
+using Dataset = std::unique_ptr<GDALDataset, ChiudiDataset>;
+
+Dataset apri(const QString& file, unsigned tipo)
+{
+    registraDriver();
+    if (!QFileInfo(file).isFile())
+        errore(file, QStringLiteral("was not found; the layer stays empty."));
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    Dataset d(GDALDataset::Open(file.toUtf8().constData(), tipo | GDAL_OF_READONLY));
+    CPLPopErrorHandler();
+    if (!d)
+        errore(file, QStringLiteral("cannot be read as a map layer; the layer stays empty."));
+    return d;
+}
+
+std::shared_ptr<const ContenutoStrato> leggiRaster(const QString& file)
+{
+    Dataset d = apri(file, GDAL_OF_RASTER);
+    const int w = d->GetRasterXSize();
+    const int h = d->GetRasterYSize();
+    std::array<double, 6> gt{};
+    if (w <= 0 || h <= 0 || d->GetGeoTransform(gt.data()) != CE_None || gt[2] != 0 || gt[4] != 0 || gt[1] <= 0
+        || gt[5] >= 0)
+        errore(file, QStringLiteral("has no north-up georeference; the layer stays empty."));
+
+    auto contenuto = std::make_shared<ContenutoStrato>();
+    QImage immagine(w, h, QImage::Format_ARGB32);
+    const int bande = d->GetRasterCount();
+    std::vector<GByte> riga(std::size_t(w) * 4, 255);
+    GDALRasterBand* prima = bande >= 1 ? d->GetRasterBand(1) : nullptr;
+    const GDALColorTable* tavola = prima ? prima->GetColorTable() : nullptr;
+    if (!prima)
+        errore(file, QStringLiteral("has no picture; the layer stays empty."));
+    for (int y = 0; y < h; ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(immagine.scanLine(y));
+        std::array<std::vector<GByte>, 4> valori;
+        const int lette = (tavola || bande < 3) ? 1 : std::min(bande, 4);
+        for (int b = 0; b < lette; ++b) {
+            valori[std::size_t(b)].resize(std::size_t(w));
+            if (d->GetRasterBand(b + 1)->RasterIO(GF_Read, 0, y, w, 1, valori[std::size_t(b)].data(), w, 1, GDT_Byte,
+                                                  0, 0)
+                != CE_None)
+                errore(file, QStringLiteral("is damaged; the layer stays empty."));
+        }
+        for (int x = 0; x < w; ++x) {
+            const GByte v0 = valori[0][std::size_t(x)];
+            if (tavola) {
+                const GDALColorEntry* c = tavola->GetColorEntry(v0);
+                pixel[x] = c ? qRgba(c->c1, c->c2, c->c3, c->c4) : qRgb(v0, v0, v0);
+            } else if (lette == 1) {
+                pixel[x] = qRgb(v0, v0, v0);
+            } else {
+                const int alfa = lette == 4 ? valori[3][std::size_t(x)] : 255;
+                pixel[x] = qRgba(v0, valori[1][std::size_t(x)], valori[2][std::size_t(x)], alfa);
+            }
+        }
+    }
+    contenuto->immagine = std::move(immagine);
+    contenuto->estensione = QRectF(gt[0], gt[3] + gt[5] * h, gt[1] * w, -gt[5] * h);
+    return contenuto;
+}
+
+void aggiungiAnello(QPainterPath& percorso, const OGRLinearRing* anello)
+{
+    const int n = anello ? anello->getNumPoints() : 0;
+    if (n < 2)
+        return;
+    QPolygonF poligono;
+    poligono.reserve(n);
+    for (int i = 0; i < n; ++i)
+        poligono << QPointF(anello->getX(i), anello->getY(i));
+    percorso.addPolygon(poligono);
+    percorso.closeSubpath();
+}
+
+void aggiungiGeometria(QPainterPath& percorso, const OGRGeometry* g)
+{
+    if (!g)
+        return;
+    switch (wkbFlatten(g->getGeometryType())) {
+    case wkbPolygon: {
+        const auto* p = g->toPolygon();
+        aggiungiAnello(percorso, p->getExteriorRing());
+        for (int i = 0; i < p->getNumInteriorRings(); ++i)
+            aggiungiAnello(percorso, p->getInteriorRing(i));
+        break;
+    }
+    case wkbMultiPolygon:
+    case wkbGeometryCollection: {
+        const auto* c = g->toGeometryCollection();
+        for (int i = 0; i < c->getNumGeometries(); ++i)
+            aggiungiGeometria(percorso, c->getGeometryRef(i));
+        break;
+    }
+    case wkbLineString: {
+        const auto* l = g->toLineString();
+        QPolygonF linea;
+        for (int i = 0; i < l->getNumPoints(); ++i)
+            linea << QPointF(l->getX(i), l->getY(i));
+        percorso.addPolygon(linea);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::shared_ptr<const ContenutoStrato> leggiVettori(const QString& file)
+{
+    Dataset d = apri(file, GDAL_OF_VECTOR);
+    auto contenuto = std::make_shared<ContenutoStrato>();
+    contenuto->contorni.setFillRule(Qt::OddEvenFill);
+    for (int i = 0; i < d->GetLayerCount(); ++i) {
+        OGRLayer* strato = d->GetLayer(i);
+        strato->ResetReading();
+        while (OGRFeature* elemento = strato->GetNextFeature()) {
+            aggiungiGeometria(contenuto->contorni, elemento->GetGeometryRef());
+            OGRFeature::DestroyFeature(elemento);
+        }
+    }
+    if (contenuto->contorni.isEmpty())
+        errore(file, QStringLiteral("holds no outlines; the layer stays empty."));
+    contenuto->estensione = contenuto->contorni.boundingRect();
+    return contenuto;
+}
+
+}  // namespace
+
+std::shared_ptr<const ContenutoStrato> leggi(const QString& formato, const QString& file)
+{
+    if (formato.compare(QStringLiteral("GEOTIFF"), Qt::CaseInsensitive) == 0)
+        return leggiRaster(file);
+    if (formato.compare(QStringLiteral("Shape"), Qt::CaseInsensitive) == 0)
+        return leggiVettori(file);
+    errore(file, QStringLiteral("is of an unknown format \"%1\".").arg(formato));
+}
+
+}  // namespace CaricaStrato

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+// What one map file holds, read once: a north-up picture with its extent in
+// degrees, or outlines with longitude as x and latitude as y.
+struct ContenutoStrato {
+    QRectF estensione;  // x = longitude, y = latitude (top = south edge)
+    QImage immagine;    // raster files
+    QPainterPath contorni;  // vector files
+    bool raster() const { return !immagine.isNull(); }
+};
+
+// A map file that cannot be read; the message names the file.
+class ErroreStrato : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace CaricaStrato {
+
+// Reads `file` in the format the map names ("Shape" or "GEOTIFF", in any
+// case) through GDAL; throws ErroreStrato when it is missing or unreadable.
+std::shared_ptr<const ContenutoStrato> leggi(const QString& formato, const QString& file);
+
+}  // namespace CaricaStrato

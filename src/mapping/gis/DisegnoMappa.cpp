@@ -1,0 +1,98 @@
+#include "mapping/gis/DisegnoMappa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace DisegnoMappa {
+
+QTransform trasformazione(const QRectF& finestra, const QRectF& destinazione)
+{
+    const double sx = destinazione.width() / finestra.width();
+    const double sy = destinazione.height() / finestra.height();
+    return QTransform(sx, 0, 0, -sy, destinazione.left() - finestra.left() * sx,
+                      destinazione.top() + finestra.bottom() * sy);
+}
+
+void disegnaStrati(QPainter& p, const StratiMappa& strati, const QRectF& finestra, const QRectF& destinazione)
+{
+    p.save();
+    p.setClipRect(destinazione);
+    const QTransform t = trasformazione(finestra, destinazione);
+    for (bool raster : {true, false}) {
+        for (const StratiMappa::Strato& s : strati.strati()) {
+            if (!s.visibile)
+                continue;
+            for (const StratiMappa::File& f : s.file) {
+                const ContenutoStrato& c = *f.contenuto;
+                if (c.raster() != raster || !c.estensione.intersects(finestra))
+                    continue;
+                if (raster) {
+                    // Only the part in view is scaled: a zoomed view stays quick.
+                    const QRectF visibile = c.estensione.intersected(finestra);
+                    const double px = c.immagine.width() / c.estensione.width();
+                    const double py = c.immagine.height() / c.estensione.height();
+                    const QRectF sorgente((visibile.left() - c.estensione.left()) * px,
+                                          (c.estensione.bottom() - visibile.bottom()) * py, visibile.width() * px,
+                                          visibile.height() * py);
+                    p.drawImage(t.mapRect(visibile), c.immagine, sorgente);
+                } else {
+                    p.setPen(QPen(QColor(70, 70, 70), 0));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPath(t.map(c.contorni));
+                }
+            }
+        }
+    }
+    p.restore();
+}
+
+}  // namespace DisegnoMappa
+
+const QImage& SimboliDisegnati::immagine(const QString& libreria, const QString& nome, int colore, int lato)
+{
+    const QString chiave = libreria + QLatin1Char('|') + nome + QLatin1Char('|') + QString::number(colore)
+                           + QLatin1Char('|') + QString::number(lato);
+    auto trovata = cache_.find(chiave);
+    if (trovata != cache_.end())
+        return *trovata;
+
+    QImage disegno(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    disegno.fill(Qt::transparent);
+    QPainter p(&disegno);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tinta = StratiMappa::coloreIndice(colore);
+    QFile file(QDir(libreria).filePath(nome + QStringLiteral(".svg")));
+    QByteArray svg;
+    if (!libreria.isEmpty() && file.open(QIODevice::ReadOnly))
+        svg = file.readAll();
+    // The library draws its symbols in red; the colour index replaces it.
+    svg.replace("#ff0000", tinta.name().toLatin1());
+    QSvgRenderer lettore(svg);
+    if (lettore.isValid()) {
+        lettore.render(&p, QRectF(0, 0, lato, lato));
+    } else {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(tinta);
+        p.drawEllipse(QRectF(1, 1, lato - 2, lato - 2));
+    }
+    p.end();
+    return *cache_.insert(chiave, disegno);
+}
+
+void SimboliDisegnati::disegna(QPainter& p, const StratiMappa& strati, const QRectF& finestra,
+                               const QRectF& destinazione, int lato)
+{
+    p.save();
+    p.setClipRect(destinazione);
+    const QTransform t = DisegnoMappa::trasformazione(finestra, destinazione);
+    const double meta = lato / 2.0;
+    for (const StratiMappa::Simbolo& s : strati.simboli()) {
+        const QPointF centro = t.map(s.posizione);
+        if (!destinazione.adjusted(-meta, -meta, meta, meta).contains(centro))
+            continue;
+        p.drawImage(QPointF(centro.x() - meta, centro.y() - meta), immagine(strati.libreria(), s.nome, s.colore, lato));
+    }
+    p.restore();
+}

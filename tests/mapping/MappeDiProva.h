@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+// Small map files written through GDAL for the tests.
+namespace MappeDiProva {
+
+// A GeoTIFF of `estensione` (x = longitude, y = latitude) in one colour,
+// 4 pixels a degree at most 360 x 180 pixels.
+void scriviGeoTiff(const QString& file, const QRectF& estensione, const QColor& colore);
+// A shapefile with one square polygon.
+void scriviShape(const QString& file, const QRectF& quadrato);
+// The shape/ folder of a program folder: world raster, the four European
+// tiles and the country shapes.
+void scriviCartellaShape(const QString& cartellaProgramma);
+
+}  // namespace MappeDiProva

@@ -1,0 +1,439 @@
+#include "FaunaDiProva.h"
+#include "MappeDiProva.h"
+
+#include "base/Globali.h"
+#include "base/ui/ImmagineCliccabile.h"
+#include "base/ui/IstanzaUnica.h"
+#include "mapping/StatoMappa.h"
+#include "mapping/ui/MappaGis.h"
+#include "mapping/ui/frmCoordinata.h"
+#include "mapping/ui/frmMainGis.h"
+#include "support/ProgrammaDiProva.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Answers OK to every message box while it lives, keeping the texts.
+class Messaggi {
+public:
+    Messaggi()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                testi << box->text();
+                box->accept();
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList testi;
+
+private:
+    QTimer timer_;
+};
+
+class MappaFinestra : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        programma.preparaDatiPredefiniti(faunaDiProva());
+        MappeDiProva::scriviCartellaShape(programma.cartella());
+        QDir().mkpath(programma.percorso("grdb"));
+        QFile::copy(QStringLiteral(VELIN_SIMBOLI) + "/pallino.svg", programma.percorso("grdb/pallino.svg"));
+        mappa = std::make_unique<frmMainGis>();
+        mappa->show();
+    }
+
+    template <typename T = QWidget>
+    T* figlio(const char* nome) const
+    {
+        return mappa->findChild<T*>(QString::fromUtf8(nome));
+    }
+
+    QTreeWidgetItem* nodo(const QString& genere, const QString& specie = {}) const
+    {
+        QTreeWidget* albero = mappa->TreeView1();
+        for (int i = 0; i < albero->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* g = albero->topLevelItem(i);
+            if (g->text(0) != "  " + genere)
+                continue;
+            if (specie.isEmpty())
+                return g;
+            for (int j = 0; j < g->childCount(); ++j)
+                if (g->child(j)->text(0) == specie)
+                    return g->child(j);
+        }
+        return nullptr;
+    }
+
+    void scegli(const QString& genere, const QString& specie = {})
+    {
+        QTreeWidgetItem* n = nodo(genere, specie);
+        ASSERT_NE(n, nullptr) << genere.toStdString() << " " << specie.toStdString();
+        mappa->TreeView1_NodeClick(n);
+    }
+
+    const std::vector<StratiMappa::Simbolo>& simboli() const { return mappa->Dbcocx1()->strati().simboli(); }
+
+    QStringList colonna(int c) const
+    {
+        QStringList r;
+        for (int i = 0; i < mappa->lsvQuery()->topLevelItemCount(); ++i)
+            r << mappa->lsvQuery()->topLevelItem(i)->text(c);
+        return r;
+    }
+
+    void clicRiga(int riga)
+    {
+        QTreeWidget* lista = mappa->lsvQuery();
+        lista->setCurrentItem(lista->topLevelItem(riga));
+        mappa->lsvQuery_Click();
+    }
+
+    static void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+    ProgrammaDiProva programma;
+    Messaggi messaggi;
+    std::unique_ptr<frmMainGis> mappa;
+};
+
+}  // namespace
+
+TEST_F(MappaFinestra, CaricamentoConIlRasterDelMondoAcceso)
+{
+    EXPECT_EQ(mappa->windowTitle(), "Velin gis viewer UTM point");
+    EXPECT_TRUE(figlio("imgLightOn3")->isVisible());
+    EXPECT_FALSE(figlio("imgLightOff3")->isVisible());
+    for (const char* spento : {"imgLightOff1", "imgLightOff2"})
+        EXPECT_TRUE(figlio(spento)->isVisible()) << spento;
+    for (const char* acceso : {"imgLightOn1", "imgLightOn2"})
+        EXPECT_FALSE(figlio(acceso)->isVisible()) << acceso;
+    const StratiMappa& strati = mappa->Dbcocx1()->strati();
+    EXPECT_TRUE(strati.visibile("MAPPA_RASTER_DEFAULT"));
+    EXPECT_EQ(strati.strati().size(), 1u);
+    EXPECT_EQ(figlio<QLabel>("lblLayer2")->text(), "Europe map-raster");
+    EXPECT_TRUE(mappa->stato()->modoMappa());
+    EXPECT_FALSE(mappa->imgMostraSuGoogleMaps()->isVisible());
+
+    ASSERT_EQ(mappa->cmbRegione()->count(), 20);
+    EXPECT_EQ(mappa->cmbRegione()->itemText(0), "");
+    EXPECT_EQ(mappa->cmbRegione()->itemText(1), "Abruzzo");
+
+    QTreeWidget* albero = mappa->TreeView1();
+    ASSERT_EQ(albero->topLevelItemCount(), 3);
+    EXPECT_EQ(albero->topLevelItem(0)->text(0), "  Acemya");
+    EXPECT_EQ(albero->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(mappa->lsvQuery()->headerItem()->text(7), "UTM(WGS-84)");
+    for (const char* nascosto : {"List1", "btnConvertiLatLon", "btnGrafico", "btnStampa", "cmdChecked", "lblGotoParigi",
+                                 "txtLatLng", "btnLLUTM", "lvLegend", "lsvTabellaDbf", "imgGeoMap"}) {
+        ASSERT_NE(figlio(nascosto), nullptr) << nascosto;
+        EXPECT_FALSE(figlio(nascosto)->isVisible()) << nascosto;
+    }
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+}
+
+TEST_F(MappaFinestra, GenereMostraTutteLeSpecieEUnSoloMessaggio)
+{
+    scegli("Acemya");
+    EXPECT_EQ(colonna(0), QStringList(4, "Acemya"));
+    EXPECT_EQ(mappa->lblgenere()->text(), "Acemya");
+    EXPECT_EQ(mappa->lblSpecie()->text(), "all species");
+    EXPECT_EQ(mappa->lblCont()->text(), "4");
+    EXPECT_EQ(mappa->stato()->specie(), "all species");
+    EXPECT_EQ(simboli().size(), 1u);
+    // Null easting, "NULL" easting and zone "3T": listed, not plotted, one message.
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].startsWith("3 records have no usable position")) << messaggi.testi[0].toStdString();
+}
+
+TEST_F(MappaFinestra, SpecieAlPuntoGiustoEPuntiWeb)
+{
+    scegli("Acemya", "acuticornis");
+    EXPECT_EQ(colonna(0), QStringList(2, "acuticornis"));
+    ASSERT_EQ(simboli().size(), 1u);
+    EXPECT_NEAR(simboli()[0].posizione.x(), 9, 1e-9);
+    EXPECT_NEAR(simboli()[0].posizione.y(), 43.3528554, 5e-8);
+    EXPECT_EQ(simboli()[0].colore, 1);
+    EXPECT_TRUE(mappa->PuntiWeb().startsWith("'43.35285539")) << mappa->PuntiWeb().toStdString();
+    EXPECT_TRUE(mappa->PuntiWeb().endsWith("','9',"));
+}
+
+TEST_F(MappaFinestra, SovrapposizioneEColoreDelMarcatore)
+{
+    scegli("Acemya", "acuticornis");
+    scegli("Actia", "lamia");
+    ASSERT_EQ(simboli().size(), 1u);  // overlay off: the previous taxon's point is gone
+    EXPECT_NEAR(simboli()[0].posizione.x(), 11.4, 0.2);
+
+    clic(figlio("imgSovrapponiPallini"));
+    clic(figlio("imgPallinoBlu"));
+    EXPECT_TRUE(mappa->stato()->sovrapponi());
+    EXPECT_EQ(figlio<QLabel>("imgPallinoBlu")->frameShape(), QFrame::Box);
+    EXPECT_EQ(figlio<QLabel>("imgPallinoRed")->frameShape(), QFrame::NoFrame);
+    scegli("Acemya", "acuticornis");
+    ASSERT_EQ(simboli().size(), 2u);
+    EXPECT_EQ(simboli()[0].colore, 1);
+    EXPECT_EQ(simboli()[1].colore, 5);
+    EXPECT_EQ(figlio("imgPallinoBlu")->toolTip(), "Acemya acuticornis");
+    EXPECT_EQ(figlio("imgPallinoRed")->toolTip(), "Marker colore rosso");
+    EXPECT_EQ(figlio("imgPallinoCeleste")->toolTip(), "");
+}
+
+TEST_F(MappaFinestra, ClicSulRecord)
+{
+    scegli("Acemya", "acuticornis");
+    clic(figlio("Label2"));  // the test point of "Tools"
+    ASSERT_EQ(simboli().size(), 2u);
+    EXPECT_EQ(simboli()[1].posizione, QPointF(8.56577, 39.82909));
+
+    clicRiga(0);  // " dato assente ": the map stays as it is
+    EXPECT_EQ(simboli().size(), 2u);
+    clicRiga(1);
+    ASSERT_EQ(simboli().size(), 1u);
+    EXPECT_NEAR(simboli()[0].posizione.x(), 9, 1e-9);
+    EXPECT_TRUE(mappa->PuntiWeb().endsWith("','9',"));
+    EXPECT_EQ(mappa->PuntiWeb().count(','), 2);
+    EXPECT_TRUE(messaggi.testi.size() == 1);  // only the plotting run's message
+}
+
+TEST_F(MappaFinestra, ClicSuUnRecordConPosizioneNonNumerica)
+{
+    scegli("Acemya", "rubrica");
+    const auto prima = simboli().size();
+    messaggi.testi.clear();
+    clicRiga(0);  // "32T E NULL N NULL"
+    EXPECT_EQ(simboli().size(), prima);
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].contains("no usable position"));
+}
+
+TEST_F(MappaFinestra, StratoEuropeoRiaggiuntoSottoLoStessoNome)
+{
+    clic(figlio("imgLightOff2"));
+    EXPECT_TRUE(figlio("imgLightOn2")->isVisible());
+    const StratiMappa& strati = mappa->Dbcocx1()->strati();
+    const QStringList quattro = strati.fileDelloStrato("WORLD_MAPPA_RASTER");
+    ASSERT_EQ(quattro.size(), 4);
+    EXPECT_TRUE(quattro[0].endsWith("europe4_dhm.TIF"));
+    EXPECT_TRUE(quattro[3].endsWith("europe1_dhm.TIF"));
+    EXPECT_TRUE(mappa->stato()->stratoAcceso(StatoMappa::MappaEuropa));
+
+    clic(figlio("imgLightOn2"));
+    EXPECT_FALSE(strati.visibile("WORLD_MAPPA_RASTER"));
+    EXPECT_TRUE(figlio("imgLightOff2")->isVisible());
+    clic(figlio("imgLightOff2"));
+    EXPECT_EQ(strati.fileDelloStrato("WORLD_MAPPA_RASTER").size(), 8);
+    EXPECT_TRUE(strati.visibile("WORLD_MAPPA_RASTER"));
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+}
+
+TEST_F(MappaFinestra, FileDelloStratoMancante)
+{
+    for (const char* e : {"shp", "shx", "dbf"})
+        QFile::remove(programma.percorso(QStringLiteral("shape/admin98.") + e));
+    clic(figlio("imgLightOff1"));
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].contains("admin98.shp"));
+    EXPECT_TRUE(figlio("imgLightOff1")->isVisible());
+    EXPECT_FALSE(mappa->stato()->stratoAcceso(StatoMappa::MappaVettoriale));
+}
+
+TEST_F(MappaFinestra, CaricataNascostaAvvisaQuandoSiMostra)
+{
+    QFile::remove(programma.percorso("shape/wsiearth.TIF"));
+    messaggi.testi.clear();
+    frmMainGis nascosta;
+    QTest::qWait(100);
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+    EXPECT_FALSE(nascosta.stato()->stratoAcceso(StatoMappa::MappaMondo));
+    nascosta.show();
+    QTest::qWait(200);
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].contains("wsiearth.TIF"));
+    EXPECT_TRUE(nascosta.findChild<QWidget*>("imgLightOff3")->isVisible());
+}
+
+TEST_F(MappaFinestra, DatabaseGuastoLasciaLaLista)
+{
+    scegli("Acemya", "acuticornis");
+    QFile db(programma.percorso("Velin.mos"));
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    db.write(QByteArray(4096, 'x'));
+    db.close();
+    messaggi.testi.clear();
+    scegli("Actia", "lamia");
+    EXPECT_EQ(messaggi.testi.size(), 1);
+    EXPECT_EQ(colonna(0), QStringList(2, "acuticornis"));
+}
+
+TEST_F(MappaFinestra, ImmagineBmpConIlPunto)
+{
+    scegli("Acemya", "acuticornis");
+    messaggi.testi.clear();
+    mappa->Dbcocx1()->impostaVista(QRectF(4, 38.3528554, 10, 10));
+    QTemporaryDir uscita;
+    const QString file = uscita.filePath("mappa.bmp");
+    mappa->impostaSceltaFile([&](QWidget*) { return file; });
+    clic(figlio("imgSaveImage"));
+    QImageReader lettore(file);
+    EXPECT_EQ(lettore.format(), "bmp");
+    const QImage bmp = lettore.read();
+    ASSERT_EQ(bmp.size(), QSize(525, 380));
+    EXPECT_EQ(bmp.pixelColor(262, 190), QColor(255, 0, 0));
+    EXPECT_NE(bmp.pixelColor(20, 20), QColor(255, 0, 0));
+
+    // A cancelled dialog writes nothing.
+    QFile::remove(file);
+    mappa->impostaSceltaFile([](QWidget*) { return QString(); });
+    clic(figlio("imgSaveImage"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+}
+
+TEST_F(MappaFinestra, StampaSuPdfDopoLeDueRichieste)
+{
+    scegli("Acemya", "acuticornis");
+    QTemporaryDir uscita;
+    const QString pdf = uscita.filePath("mappa.pdf");
+    int richieste = 0;
+    mappa->impostaSceltaStampante([&](QWidget*, QPrinter& stampante) {
+        ++richieste;
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        return true;
+    });
+    MappaGis* gis = mappa->Dbcocx1();
+    // The two corners, clicked while each prompt waits.
+    QStringList inviti;
+    QTimer::singleShot(50, [&] {
+        inviti << gis->invito();
+        QTest::mouseClick(gis, Qt::LeftButton, {}, QPoint(100, 100));
+        QTimer::singleShot(50, [&] {
+            inviti << gis->invito();
+            QTest::mouseClick(gis, Qt::LeftButton, {}, QPoint(400, 300));
+        });
+    });
+    mappa->imgStampante_Click();
+    EXPECT_EQ(inviti, QStringList({"Seleziona primo punto in alto a sinistra - First corner",
+                                   "Seleziona il secondo punto in basso a destra - Second corner"}));
+    EXPECT_EQ(richieste, 1);
+    QFile stampato(pdf);
+    ASSERT_TRUE(stampato.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stampato.read(5) == "%PDF-");
+
+    // Esc at the first prompt: no printer is asked for.
+    QTimer::singleShot(50, [&] { QTest::keyClick(gis, Qt::Key_Escape); });
+    mappa->imgStampante_Click();
+    EXPECT_EQ(richieste, 1);
+}
+
+TEST_F(MappaFinestra, PaginaStampataConTitoloEPunto)
+{
+    scegli("Acemya", "acuticornis");
+    QImage pagina(1123, 794, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter p(&pagina);
+    // A window of 20 x 10 degrees centred on the point: it fills the page's width.
+    mappa->disegnaPagina(p, QRectF(-1, 38.3528554, 20, 10));
+    p.end();
+    bool titolo = false;
+    for (int x = 100; x < 600 && !titolo; ++x)
+        for (int y = 20; y < 45 && !titolo; ++y)
+            titolo = pagina.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(titolo);
+    // The point at (9, 43.35): half the map's width from its left edge at 80.
+    const double scala = (1123 - 160) / 20.0;
+    EXPECT_EQ(pagina.pixelColor(int(80 + 10 * scala), int(80 + 5 * scala)), QColor(255, 0, 0));
+}
+
+TEST_F(MappaFinestra, StrumentoCoordinate)
+{
+    const QString riga = frmMainGis::rigaCoordinata("41.905966,12.5220");
+    const QStringList parti = riga.split(' ');
+    ASSERT_EQ(parti.size(), 3) << riga.toStdString();
+    EXPECT_EQ(parti[0], "33T");
+    // 41.54.21 N, 12.31.19 E: the degrees-minutes-seconds the conversion window reads.
+    EXPECT_NEAR(parti[1].toDouble(), 294464, 1);
+    EXPECT_NEAR(parti[2].toDouble(), 4642291, 1);
+    EXPECT_TRUE(parti[1].contains('.') && !parti[1].contains(','));
+
+    QTest::mouseDClick(figlio("Label3"), Qt::LeftButton);
+    EXPECT_TRUE(figlio("txtLatLng")->isVisible());
+    clic(figlio("btnLLUTM"));
+    frmCoordinata* finestra = istanzaCaricata<frmCoordinata>();
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_EQ(finestra->txtCoordinata()->text(), riga);
+    EXPECT_EQ(QApplication::clipboard()->text(), riga);
+    finestra->close();
+}
+
+TEST_F(MappaFinestra, ClicSullaMappaEZoomAttornoAlPuntatore)
+{
+    MappaGis* gis = mappa->Dbcocx1();
+    gis->impostaVista(QRectF(0, 30, 20, 20));
+    const QPoint centro(gis->width() / 2, (gis->height() - 18) / 2);
+    QSignalSpy web(mappa.get(), &frmMainGis::mappaWebRichiesta);
+    QTest::mouseClick(gis, Qt::LeftButton, {}, centro);
+    const QStringList coord = gis->stato().split(' ');
+    ASSERT_EQ(coord.size(), 3) << gis->stato().toStdString();
+    EXPECT_EQ(coord[0], "Coord:");
+    EXPECT_NEAR(coord[1].toDouble(), 10, 0.1);
+    EXPECT_NEAR(coord[2].toDouble(), 40, 0.1);
+    EXPECT_EQ(web.count(), 0);
+    mappa->stato()->impostaModoWeb(true);
+    QTest::mouseClick(gis, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(web.count(), 1);
+    EXPECT_NEAR(web[0][0].toDouble(), 10, 0.1);
+    EXPECT_NEAR(web[0][1].toDouble(), 40, 0.1);
+
+    // The wheel zooms in and the point under the pointer stays there.
+    const QPoint puntatore(centro.x() + 100, centro.y() - 50);
+    const QRectF prima = gis->vistaCorrente();
+    QWheelEvent rotella(puntatore, gis->mapToGlobal(puntatore), {}, QPoint(0, 120), Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(gis, &rotella);
+    const QRectF dopo = gis->vistaCorrente();
+    EXPECT_LT(dopo.width(), prima.width());
+    const auto sotto = [&](const QRectF& v) {
+        const double area = gis->height() - 18;
+        return QPointF(v.left() + puntatore.x() * v.width() / gis->width(), v.bottom() - puntatore.y() * v.height() / area);
+    };
+    EXPECT_NEAR(sotto(dopo).x(), sotto(prima).x(), 1e-6);
+    EXPECT_NEAR(sotto(dopo).y(), sotto(prima).y(), 1e-6);
+
+    clic(gis->findChild<QWidget*>("btnTuttaLaMappa"));
+    EXPECT_GE(gis->vistaCorrente().width(), 360);
+}
+
+TEST_F(MappaFinestra, ComandoMappaWebInviaERitornaSpento)
+{
+    scegli("Acemya", "acuticornis");
+    QSignalSpy inviati(mappa.get(), &frmMainGis::distribuzioneDaInviare);
+    clic(figlio("imgGoogleMaps"));
+    ASSERT_EQ(inviati.count(), 1);
+    EXPECT_TRUE(inviati[0][0].toString().endsWith("','9',"));
+    EXPECT_FALSE(mappa->stato()->modoWeb());
+    EXPECT_TRUE(mappa->PuntiWeb().isEmpty());
+    EXPECT_FALSE(mappa->imgMostraSuGoogleMaps()->isVisible());
+}
