@@ -11,11 +11,12 @@ constexpr std::array<Menu, 3> tabellaMenu{{
     {"mnuHelp", "&Help", false},
 }};
 
-constexpr std::array<Voce, 13> tabellaVoci{{
+constexpr std::array<Voce, 14> tabellaVoci{{
     {"mnuApplications", "mnuSCHEMA", "Morphology, chaetotaxy, terminology", "Ctrl+T", false},
     {"mnuApplications", "mnListaGeneri", "&Genera info", "Ctrl+I", false},
     {"mnuApplications", "mnuClassicView", "Interactive &key", "Ctrl+K", false},
     {"mnuApplications", "VelinGis", "&Mapping", "Ctrl+M", false},
+    {"mnuApplications", "mnuCoordinate", "C&oordinates...", "", false},
     {"mnuApplications", "mnuRicercheBibliografiche", "Ricerche &bibliografiche / catalogo", "Ctrl+B", true},
     {"mnuApplications", "mnuDBFanunistico", "&Corologia e fenologia", "", true},
     {"mnuApplications", "mnuListeParziali", "Checklists", "Ctrl+L", false},

@@ -3,6 +3,7 @@
 #include "base/ConfrontoTesti.h"
 #include "base/Connessioni.h"
 #include "base/DialettoJet.h"
+#include "base/FileDelMotore.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -10,11 +11,6 @@
 #include <QSqlQuery>
 
 #include <atomic>
-
-ErroreDati::ErroreDati(const QString& messaggio, const QString& file, Numero numero)
-    : std::runtime_error(messaggio.toStdString()), messaggio_(messaggio), file_(file), numero_(numero)
-{
-}
 
 QVariant Riga::valore(const QString& colonna) const { return record_.value(colonna); }
 
@@ -59,11 +55,14 @@ void conDatabase(const QString& stringaConnessione, Modo modo, Lavoro lavoro)
         throw ErroreDati(QStringLiteral("The database file \"%1\" cannot be read.").arg(file), file,
                          ErroreDati::FileNonLeggibile);
 
+    const QString fileMotore = FileDelMotore::perFile(
+        file, modo == Modo::SoloLettura ? FileDelMotore::Uso::Lettura : FileDelMotore::Uso::Scrittura);
+
     const QString nome = nuovoNomeConnessione();
     std::exception_ptr errore;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-        db.setDatabaseName(file);
+        db.setDatabaseName(fileMotore);
         if (modo == Modo::SoloLettura)
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         try {
@@ -147,6 +146,17 @@ void eseguiInTransazione(const QString& stringaConnessione, const QStringList& i
                              file, ErroreDati::IstruzioneRifiutata);
         }
     });
+}
+
+QStringList tabelle(const QString& stringaConnessione)
+{
+    QStringList nomi;
+    conDatabase(stringaConnessione, Modo::SoloLettura, [&](QSqlDatabase& db, const QString& file) {
+        // The list alone does not touch the file: a damaged one shows itself here.
+        eseguiTesto(db, file, QStringLiteral("select count(*) from sqlite_master"));
+        nomi = db.tables();
+    });
+    return nomi;
 }
 
 }  // namespace AccessoDati

@@ -100,6 +100,7 @@ TEST(frmMain, MenuConTestiNomiEScorciatoie)
         {"&Applications", "mnListaGeneri", "&Genera info", "Ctrl+I", true},
         {"&Applications", "mnuClassicView", "Interactive &key", "Ctrl+K", true},
         {"&Applications", "VelinGis", "&Mapping", "Ctrl+M", true},
+        {"&Applications", "mnuCoordinate", "C&oordinates...", "", true},
         {"&Applications", "mnuRicercheBibliografiche", "Ricerche &bibliografiche / catalogo", "Ctrl+B", false},
         {"&Applications", "mnuDBFanunistico", "&Corologia e fenologia", "", false},
         {"&Applications", "mnuListeParziali", "Checklists", "Ctrl+L", true},

@@ -2,6 +2,7 @@
 
 #ifdef VELIN_TEST_FINESTRE
 #include "app/ui/CollegamentiFinestre.h"
+#include "app/ui/ConversioneConAvanzamento.h"
 
 #include <QApplication>
 using Applicazione = QApplication;
@@ -23,8 +24,10 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     ProgrammaDiProva::isolaImpostazioni();
 #ifdef VELIN_TEST_FINESTRE
-    // Windows are wired to each other as the program wires them at start-up.
+    // Windows are wired to each other as the program wires them at start-up,
+    // and read Access files through their converted copy.
     registraCollegamenti();
+    registraConversioneAccess();
 #endif
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "records/SchemaDati.h"
 #include "settings/Registro.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,4 +60,6 @@ void ProgrammaDiProva::isolaImpostazioni()
     Impostazioni::impostaFile(cartella.filePath(QStringLiteral("Velin.ini")));
     Registro::impostaCartellaRadice(Registro::HKEY_LOCAL_MACHINE, cartella.filePath(QStringLiteral("HKLM")));
     Registro::impostaCartellaRadice(Registro::HKEY_CURRENT_USER, cartella.filePath(QStringLiteral("HKCU")));
+    // Converted copies of Access files stay out of the user's own cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cartella.filePath(QStringLiteral("cache"))));
 }

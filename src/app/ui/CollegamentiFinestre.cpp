@@ -7,6 +7,7 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmMonitor.h"
 #include "key/ui/frmOspiti.h"
+#include "mapping/ui/frmLL_UTM.h"
 #include "mapping/ui/frmMainGis.h"
 #include "records/ui/FrmDBFaunistico.h"
 
@@ -66,6 +67,16 @@ void mostraMappa()
     mappa->activateWindow();
 }
 
+// The coordinate conversion window, from the map window's hidden button as
+// from the main window's menu.
+void mostraConversione()
+{
+    frmLL_UTM* conversione = istanzaUnica<frmLL_UTM>();
+    conversione->show();
+    conversione->raise();
+    conversione->activateWindow();
+}
+
 }  // namespace
 
 void registraCollegamenti()
@@ -76,5 +87,8 @@ void registraCollegamenti()
     Collegamenti::impostaOspiti(mostraOspiti);
     Collegamenti::impostaCorologia(mostraCorologia);
     Collegamenti::impostaMappa(mostraMappa);
+    allaCreazione<frmMainGis>() = [](frmMainGis* mappa) {
+        QObject::connect(mappa, &frmMainGis::conversioneRichiesta, mappa, mostraConversione);
+    };
     allaCreazione<FrmDBFaunistico>() = collegaCorologia;
 }

@@ -6,7 +6,9 @@
 #include "base/ui/MessaggiErrore.h"
 #include "mapping/ui/frmMainGis.h"
 #include "key/InizializzaCatalogo.h"
+#include "app/VerificaDatabase.h"
 #include "app/ui/CollegamentiFinestre.h"
+#include "app/ui/ConversioneConAvanzamento.h"
 #include "app/ui/frmMain.h"
 #include "app/ui/frmSplash.h"
 
@@ -23,11 +25,15 @@ void mostraErroreGlobale(const QString& descrizione, int numero)
                              QMessageBox::Ok);
 }
 
-// A missing or unreadable main database is said once, at start, with what to do.
+// A missing or unreadable main database, or one without the program's tables
+// (an Access file of another application), is said once, at start, with what to do.
+// An Access file is converted here, with its progress shown, the first time.
 void verificaDatabase(QWidget* principale)
 {
     try {
-        AccessoDati::leggi(glb().StrConnessione, QStringLiteral("select count(*) from test"), [](const Riga&) {});
+        const QString mancanti = VerificaDatabase::tabelleMancanti(glb().StrConnessione);
+        if (!mancanti.isEmpty())
+            avvisaSenzaAttendere(principale, mancanti, QStringLiteral("msgTabelleMancanti"));
     } catch (const ErroreDati& errore) {
         segnalaDatabaseIlleggibile(principale, errore);
     }
@@ -38,6 +44,7 @@ void verificaDatabase(QWidget* principale)
 void Main()
 {
     registraCollegamenti();
+    registraConversioneAccess();
     auto* splash = new frmSplash;
     for (int volta = 0; volta < 2; ++volta) {
         splash->show();

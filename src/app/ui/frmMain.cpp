@@ -21,6 +21,7 @@
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
+#include "mapping/ui/frmLL_UTM.h"
 #include "lists/ui/frmListeParziali.h"
 #include "lists/ui/frmRicercheBibliografiche.h"
 #include "wizard/FileWizard.h"
@@ -264,6 +265,7 @@ void frmMain::eseguiVoce(const QString& nome)
         {"mnuClassicView", &frmMain::mnuClassicView_Click},
         {"mnuListeParziali", &frmMain::mnuListeParziali_Click},
         {"mnuRicercheBibliografiche", &frmMain::mnuRicercheBibliografiche_Click},
+        {"mnuCoordinate", &frmMain::mnuCoordinate_Click},
         {"mnuFileExit", &frmMain::mnuFileExit_Click},
         {"mnuEmpty", &frmMain::mnuEmpty_Click},
         {"mnuHelpAbout", &frmMain::mnuHelpAbout_Click},
@@ -394,6 +396,14 @@ void frmMain::mnuRicercheBibliografiche_Click()
     ricerche->show();
     ricerche->raise();
     ricerche->activateWindow();
+}
+
+void frmMain::mnuCoordinate_Click()
+{
+    frmLL_UTM* conversione = istanzaUnica<frmLL_UTM>();
+    conversione->show();
+    conversione->raise();
+    conversione->activateWindow();
 }
 
 void frmMain::mnuDBFanunistico_Click()

@@ -67,6 +67,8 @@ private:
     void mnuClassicView_Click();
     void mnuListeParziali_Click();
     void mnuRicercheBibliografiche_Click();
+    // The coordinate conversion window, for positions typed by hand.
+    void mnuCoordinate_Click();
     void mnuFotoViewer_Click();
     void mnuDBFanunistico_Click();
     void mnuFileExit_Click();

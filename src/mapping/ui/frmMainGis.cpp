@@ -11,7 +11,9 @@
 #include "mapping/StatoMappa.h"
 #include "mapping/modLL_UTM.h"
 #include "mapping/modUtilitaLL.h"
+#include "mapping/ui/GraficoFenologia.h"
 #include "mapping/ui/MappaGis.h"
+#include "mapping/ui/frmGraficaQuote.h"
 #include "mapping/ui/frmCoordinata.h"
 #include "records/FormatoRecord.h"
 #include "records/Regioni.h"
@@ -20,8 +22,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -273,11 +273,13 @@ void frmMainGis::creaControlli()
     cmbRegione_ = new QComboBox(this);
     cmbRegione_->setObjectName(QStringLiteral("cmbRegione"));
     cmbRegione_->setGeometry(Twips::rettangolo(3150, 4200, 2800, 315));
-    MSChart1_ = new QChartView(this);
-    MSChart1_->setObjectName(QStringLiteral("MSChart1"));
+    MSChart1_ = new GraficoFenologia(this);
     MSChart1_->setGeometry(Twips::rettangolo(120, 4560, 5880, 2175));
-    MSChart1_->chart()->legend()->hide();
-    MSChart1_->setRenderHint(QPainter::Antialiasing);
+    // A new region applies at the next drawing, not when it is chosen.
+    connect(MSChart1_, &GraficoFenologia::aggiornamentoRichiesto, this, &frmMainGis::graficoFenologiaRichiesto);
+    connect(this, &frmMainGis::graficoFenologiaRichiesto, this, &frmMainGis::DisegnaGraficoFenologia);
+    connect(this, &frmMainGis::graficoQuoteRichiesto, this,
+            [this] { frmGraficaQuote::apri(lblgenere_->text(), lblSpecie_->text()); });
 
     // Records.
     lblListaQuery_ = etichetta(this, "lblListaQuery", QStringLiteral(" Records             "), 120, 6840);
@@ -347,9 +349,16 @@ void frmMainGis::creaControlli()
     connect(btnLLUTM_, &QPushButton::clicked, this, [this] { btnLLUTM_Click(); });
 }
 
+void frmMainGis::AzzeraGrafico() { MSChart1_->AzzeraGrafico(); }
+
+void frmMainGis::DisegnaGraficoFenologia()
+{
+    MSChart1_->DisegnaGraficoFenologia(lblgenere_->text(), lblSpecie_->text(), cmbRegione_->currentText());
+}
+
 void frmMainGis::Form_Load()
 {
-    // The phenology chart starts empty; its drawing is connected by whoever draws it.
+    AzzeraGrafico();
     cmbRegione_->addItem(QString());
     cmbRegione_->addItems(Regioni::nomi());
     cmbRegione_->model()->sort(0);

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+class GraficoFenologia;
 class MappaGis;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -35,7 +35,7 @@ public:
     QLabel* lblSpecie() const { return lblSpecie_; }
     QLabel* lblCont() const { return lblCont_; }
     QComboBox* cmbRegione() const { return cmbRegione_; }
-    QChartView* MSChart1() const { return MSChart1_; }
+    GraficoFenologia* MSChart1() const { return MSChart1_; }
     QPushButton* btnShowGraficaQuote() const { return btnShowGraficaQuote_; }
     ImmagineCliccabile* imgMostraSuGoogleMaps() const { return imgMostraSuGoogleMaps_; }
 
@@ -53,6 +53,9 @@ public:
     void drawPointUpDbGis(double x, double y, int colore);
     // A click on a record: only that record is shown on the map.
     void lsvQuery_Click();
+    // The phenology chart at zero; drawn for the shown taxon and the region of cmbRegione.
+    void AzzeraGrafico();
+    void DisegnaGraficoFenologia();
 
     void imgStampante_Click();
     // The printed page: the title and the map window `finestra` below it.
@@ -116,7 +119,7 @@ private:
     QTreeWidget* lsvQuery_;
     QLabel* lblListaQuery_;
     QLabel* lblCont_;
-    QChartView* MSChart1_;
+    GraficoFenologia* MSChart1_;
     QLabel* Label3_;
     QComboBox* cmbRegione_;
     QPushButton* btnShowGraficaQuote_;

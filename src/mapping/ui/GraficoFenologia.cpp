@@ -1,0 +1,92 @@
+#include "mapping/ui/GraficoFenologia.h"
+
+#include "base/AccessoDati.h"
+#include "base/Globali.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QMouseEvent>
+#include <QValueAxis>
+
+#include <algorithm>
+
+GraficoFenologia::GraficoFenologia(QWidget* genitore) : QChartView(genitore)
+{
+    setObjectName(QStringLiteral("MSChart1"));
+    setRenderHint(QPainter::Antialiasing);
+    setToolTip(QStringLiteral("Double-click to draw the chart again"));
+
+    auto* grafico = new QChart;
+    grafico->legend()->hide();
+    grafico->setMargins(QMargins(0, 4, 4, 0));
+    grafico->layout()->setContentsMargins(0, 0, 0, 0);
+    grafico->setBackgroundRoundness(0);
+
+    mesi_ = new QBarSet(QString());
+    mesi_->setColor(QColor(70, 110, 170));
+    mesi_->setLabelColor(Qt::black);
+    auto* serie = new QBarSeries;
+    serie->append(mesi_);
+    serie->setLabelsVisible(true);
+    serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    serie->setLabelsPrecision(6);
+    grafico->addSeries(serie);
+
+    QFont piccolo = font();
+    piccolo.setPointSizeF(6);
+    auto* asseMesi = new QBarCategoryAxis;
+    for (const char* etichetta : Fenologia::EtichetteMesi)
+        asseMesi->append(QString::fromLatin1(etichetta));
+    asseMesi->setLabelsFont(piccolo);
+    grafico->addAxis(asseMesi, Qt::AlignBottom);
+    serie->attachAxis(asseMesi);
+
+    asseValori_ = new QValueAxis;
+    asseValori_->setLabelFormat(QStringLiteral("%d"));
+    asseValori_->setLabelsFont(piccolo);
+    grafico->addAxis(asseValori_, Qt::AlignLeft);
+    serie->attachAxis(asseValori_);
+    setChart(grafico);
+
+    AzzeraGrafico();
+}
+
+void GraficoFenologia::AzzeraGrafico() { mostra({}); }
+
+void GraficoFenologia::DisegnaGraficoFenologia(const QString& genere, const QString& specie, const QString& regione)
+{
+    try {
+        mostra(Fenologia::conteggiAnno(glb().StrConnessione, genere, specie, regione));
+    } catch (const ErroreDati& errore) {
+        // Said on the chart rather than in a box: the map's record list has
+        // usually just reported the same database fault.
+        AzzeraGrafico();
+        chart()->setTitle(QStringLiteral("Phenology not drawn: ") + errore.messaggio());
+    }
+}
+
+void GraficoFenologia::mostra(const Fenologia::ConteggiMesi& valori)
+{
+    chart()->setTitle(QString());
+    valori_ = valori;
+    mesi_->remove(0, mesi_->count());
+    for (int valore : valori)
+        mesi_->append(valore);
+    // Whole numbers on the axis, with room above the tallest bar for its value.
+    const int massimo = *std::max_element(valori.begin(), valori.end());
+    int passo = 1;
+    while (massimo / passo > 5)
+        passo *= massimo / passo > 25 ? 5 : 2;
+    const int cima = (massimo / passo + 1) * passo + (massimo > 0 ? passo : 0);
+    asseValori_->setRange(0, cima);
+    asseValori_->setTickCount(cima / passo + 1);
+}
+
+void GraficoFenologia::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    QChartView::mouseDoubleClickEvent(evento);
+    emit aggiornamentoRichiesto();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPalette>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// " Latitudine, Longitudine <--> UTM": converts a position typed by hand
+// between degrees-minutes-seconds and the UTM grid on a chosen ellipsoid.
+class frmLL_UTM : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmLL_UTM(QWidget* genitore = nullptr);
+
+    QLineEdit* txtLat() const { return txtLat_; }
+    QLineEdit* txtLng() const { return txtLng_; }
+    QLineEdit* txtUTMNorth() const { return txtUTMNorth_; }
+    QLineEdit* txtUTMEast() const { return txtUTMEast_; }
+    QLineEdit* txtUTMZone() const { return txtUTMZone_; }
+    // Index (from 1) of the ellipsoid chosen in the selector.
+    int ellissoideScelto() const;
+
+    // What a click on each button does, for windows that fill the fields
+    // first. False, with nothing changed, when the fields do not hold a
+    // position the command can convert.
+    bool callCmdLLtoUTM_Click();
+    bool callCmdUTMtoLLClick();
+
+    // Key filter of the numeric fields: the key code to keep, or 0.
+    int KAscNumReali(const QLineEdit* campo, int codiceTasto, bool menoAmmesso) const;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void aggiornaLLtoUTM();
+    void aggiornaUTMtoLL();
+    void segnalaFasciaZ(bool fasciaZ);
+
+    QLineEdit* txtLat_;
+    QLineEdit* txtLng_;
+    QToolButton* cmdLLtoUTM_;
+    QToolButton* cmdUTMtoLL_;
+    QComboBox* cmbRefEll_;
+    QLineEdit* txtUTMNorth_;
+    QLineEdit* txtUTMEast_;
+    QLineEdit* txtUTMZone_;
+    QPushButton* cmdOK_;
+    QPalette tavolozzaNormale_;
+};
