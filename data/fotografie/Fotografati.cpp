@@ -89,4 +89,14 @@ QList<FileFoto> fotoDellaSpecie(const QString& specie)
     return foto;
 }
 
+FileFoto fotoDelNome(const QString& file)
+{
+    const int punto = file.lastIndexOf(QLatin1Char('.'));
+    const QString nome = punto >= 0 ? file.left(punto) : file;
+    const int trattino = nome.indexOf(QLatin1Char('_'));
+    if (trattino < 0)
+        return {nome, QString(), file};
+    return {nome.left(trattino), nome.mid(trattino + 1), file};
+}
+
 }  // namespace Fotografati

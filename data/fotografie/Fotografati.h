@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // Which schematic photographs the sample picture folder gets: a fixed set of
-// species with the names the printed figure list cites, and a few parts for
-// each species of the sample checklist.
+// species with the names the printed figure list cites, a few parts for each
+// species of the sample checklist, and every file the figure list names.
 namespace Fotografati {
 
 struct FileFoto {
@@ -22,5 +22,8 @@ quint32 impronta(const QString& testo);
 QList<FileFoto> fotoFisse();
 // Three to five files for one checklist species ("Genus epithet").
 QList<FileFoto> fotoDellaSpecie(const QString& specie);
+// The file that a name of the figure list stands for ("genus epithet_part.jpg",
+// or "genus epithet.jpg" without a part).
+FileFoto fotoDelNome(const QString& file);
 
 }  // namespace Fotografati

@@ -1,8 +1,10 @@
 // Writes the schematic species photographs of the sample program folder into
 // its Digimg folder: a fixed set, then a few for the first species of every
-// genus of the sample checklist (Velin.mos), up to a limit.
+// genus of the sample checklist (Velin.mos), up to a limit, then every file
+// of the figure list that is not there yet.
 #include "Disegni.h"
 #include "Fotografati.h"
+#include "genus/FigureFoto.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,21 @@ int main(int argc, char* argv[])
     for (const QString& specie : specieDelCatalogo(cartella.filePath(QStringLiteral("../Velin.mos")))) {
         if (!giaPresenti.contains(specie.toLower()))
             foto += Fotografati::fotoDellaSpecie(specie);
+    }
+    QSet<QString> fileScritti;
+    for (const Fotografati::FileFoto& f : std::as_const(foto))
+        fileScritti.insert(f.file);
+    const QStringList figure = FigureFoto::tabella();
+    if (figure.size() != FigureFoto::NumeroFigure) {
+        std::fprintf(stderr, "the figure list holds %lld files instead of %d\n", static_cast<long long>(figure.size()),
+                     FigureFoto::NumeroFigure);
+        return 1;
+    }
+    for (const QString& file : figure) {
+        if (!fileScritti.contains(file)) {
+            fileScritti.insert(file);
+            foto.append(Fotografati::fotoDelNome(file));
+        }
     }
 
     QFile uscita(elenco);

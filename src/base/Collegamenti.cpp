@@ -68,7 +68,6 @@ void apriCorologia(const QString& genere, const QString& specie, bool eseguiRice
 {
     chiama(aperture().corologia, genere, specie, eseguiRicerca);
 }
-
 void apriMappa() { chiama(aperture().mappa); }
 
 void caricaPaginaMappaWeb(const QString& titolo, const QString& html)

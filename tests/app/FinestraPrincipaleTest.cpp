@@ -7,7 +7,9 @@
 #include "app/ui/frmMain.h"
 #include "base/Collegamenti.h"
 #include "mapping/ui/frmMainGis.h"
+#include "genus/ui/frmFotoViewer.h"
 #include "genus/ui/frmListaGeneri.h"
+#include "records/ui/FrmDBFaunistico.h"
 #include "key/Catalogo.h"
 #include "key/ui/frmClassicView.h"
 #include "key/ui/frmMonitor.h"
@@ -450,3 +452,25 @@ TEST(frmMain, RicercheBibliograficheConLeFunzioniNascoste)
 }
 
 #include "FinestraPrincipaleTest.moc"
+
+TEST(frmMain, VociSpenteConTutteLeFunzioniApronoLeLoroFinestre)
+{
+    ProgrammaDiProva p;
+    p.preparaDatiPredefiniti();
+    Impostazioni::attivaTutteLeFunzioni(true);
+    frmMain principale;
+    Impostazioni::attivaTutteLeFunzioni(false);
+    for (const char* nome : {"mnuFotoViewer", "mnuDBFanunistico"}) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(principale.voce(QString::fromLatin1(nome))->isVisible());
+        principale.voce(QString::fromLatin1(nome))->trigger();
+    }
+    frmFotoViewer* viewer = istanzaCaricata<frmFotoViewer>();
+    FrmDBFaunistico* corologia = istanzaCaricata<FrmDBFaunistico>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(corologia, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(corologia->isVisible());
+    delete viewer;
+    delete corologia;
+}

@@ -3,6 +3,7 @@
 #include "base/Globali.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/Collegamenti.h"
+#include "base/Impostazioni.h"
 #include "genus/ui/frmRepertorioFoto.h"
 #include "key/ui/frmOspiti.h"
 
@@ -147,4 +148,17 @@ TEST_F(RepertorioFoto, CollegamentiAgliOspitiEAllaCorologia)
     clic(etichetta);
     EXPECT_EQ(aperture, QStringList({"Acemya|acuticornis|ricerca", "Acemya|acuticornis|solo nomi"}));
     Collegamenti::impostaCorologia({});
+}
+
+TEST_F(RepertorioFoto, ICollegamentiAllaCorologiaSoloConTutteLeFunzioni)
+{
+    for (bool tutte : {false, true}) {
+        SCOPED_TRACE(tutte);
+        Impostazioni::attivaTutteLeFunzioni(tutte);
+        frmRepertorioFoto* r = apri("Acemya acuticornis");
+        EXPECT_EQ(r->findChild<QPushButton*>("btnFenologia")->isVisible(), tutte);
+        EXPECT_EQ(r->findChild<QLabel*>("lblFenologia")->isVisible(), tutte);
+        EXPECT_FALSE(r->findChild<QPushButton*>("btnOspiti")->isVisible());
+    }
+    Impostazioni::attivaTutteLeFunzioni(false);
 }

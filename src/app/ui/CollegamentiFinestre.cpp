@@ -6,9 +6,11 @@
 #include "base/ui/IstanzaUnica.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
+#include "key/ui/frmMonitor.h"
 #include "key/ui/frmOspiti.h"
 #include "mapping/ui/frmLL_UTM.h"
 #include "mapping/ui/frmMainGis.h"
+#include "records/ui/FrmDBFaunistico.h"
 
 #include <QComboBox>
 
@@ -41,6 +43,22 @@ void mostraOspiti(const QString& genere, const QString& specie)
     ospiti->raise();
 }
 
+// The chorology window for a species of the photo repertoire.
+void mostraCorologia(const QString& genere, const QString& specie, bool eseguiRicerca)
+{
+    istanzaUnica<FrmDBFaunistico>()->apriTaxon(genere, specie, eseguiRicerca);
+}
+
+// After every rebuild of the chorology lists the key's result monitor, when shown, takes the focus.
+void collegaCorologia(FrmDBFaunistico* corologia)
+{
+    QObject::connect(corologia, &FrmDBFaunistico::listeAggiornate, corologia, [] {
+        frmMonitor* monitor = istanzaCaricata<frmMonitor>();
+        if (monitor && monitor->isVisible())
+            monitor->activateWindow();
+    });
+}
+
 // The map window, loaded hidden at start-up, comes forward.
 void mostraMappa()
 {
@@ -68,9 +86,11 @@ void registraCollegamenti()
     CollegaFinestreWizard();
     Collegamenti::impostaSchedaGenere(mostraSchedaGenere, nascondiSchedaGenere);
     Collegamenti::impostaOspiti(mostraOspiti);
+    Collegamenti::impostaCorologia(mostraCorologia);
     Collegamenti::impostaMappa(mostraMappa);
     allaCreazione<frmMainGis>() = [](frmMainGis* mappa) {
         QObject::connect(mappa, &frmMainGis::conversioneRichiesta, mappa, mostraConversione);
     };
     registraMappaWeb();
+    allaCreazione<FrmDBFaunistico>() = collegaCorologia;
 }

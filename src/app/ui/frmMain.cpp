@@ -15,6 +15,8 @@
 #include "app/ui/frmAboutNEW.h"
 #include "app/ui/frmDocument.h"
 #include "app/ui/frmGoogleMaps.h"
+#include "records/ui/FrmDBFaunistico.h"
+#include "genus/ui/frmFotoViewer.h"
 #include "genus/ui/frmListaGeneri.h"
 #include "key/ui/ComandiChiave.h"
 #include "key/ui/frmClassicView.h"
@@ -270,6 +272,8 @@ void frmMain::eseguiVoce(const QString& nome)
         {"VelinGis", &frmMain::VelinGis_Click},
         {"mnuSelezionaWizardDB", &frmMain::mnuSelezionaWizardDB_Click},
         {"mnuWizardComposerSpecie", &frmMain::mnuWizardComposerSpecie_Click},
+        {"mnuFotoViewer", &frmMain::mnuFotoViewer_Click},
+        {"mnuDBFanunistico", &frmMain::mnuDBFanunistico_Click},
     };
     try {
         for (const Comando& c : comandi) {
@@ -400,6 +404,22 @@ void frmMain::mnuCoordinate_Click()
     conversione->show();
     conversione->raise();
     conversione->activateWindow();
+}
+
+void frmMain::mnuDBFanunistico_Click()
+{
+    FrmDBFaunistico* corologia = istanzaUnica<FrmDBFaunistico>();
+    corologia->show();
+    corologia->raise();
+    corologia->activateWindow();
+}
+
+void frmMain::mnuFotoViewer_Click()
+{
+    frmFotoViewer* viewer = istanzaUnica<frmFotoViewer>();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 void frmMain::mnuFileExit_Click() { close(); }

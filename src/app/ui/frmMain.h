@@ -69,6 +69,8 @@ private:
     void mnuRicercheBibliografiche_Click();
     // The coordinate conversion window, for positions typed by hand.
     void mnuCoordinate_Click();
+    void mnuFotoViewer_Click();
+    void mnuDBFanunistico_Click();
     void mnuFileExit_Click();
     void VelinGis_Click();
     void mnuEmpty_Click();

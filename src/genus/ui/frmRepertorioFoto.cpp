@@ -2,6 +2,7 @@
 
 #include "base/AccessoDati.h"
 #include "base/Globali.h"
+#include "base/Impostazioni.h"
 #include "base/ui/IstanzaUnica.h"
 #include "base/ui/MessaggiErrore.h"
 #include "base/Twips.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QTransform>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -129,19 +131,22 @@ frmRepertorioFoto::frmRepertorioFoto(const QString& nomeSpecie, QWidget* genitor
     lstListaFoto_->move(Twips::px(120), Twips::px(6960));
     lstListaFoto_->hide();
 
-    // The links to the host list and to the chorology window are switched off in this edition.
+    // The links to the host list and to the chorology window are switched off in
+    // this edition; the chorology links show with every feature switched on.
     btnOspiti_ = pulsante(this, QStringLiteral("btnOspiti"), QStringLiteral("Ospiti"),
                           Twips::rettangolo(3960, 7200, 1935, 255));
     btnOspiti_->hide();
     lblOspiti_ = collegamento(this, QStringLiteral("lblOspiti"), QStringLiteral("hosts"),
                               Twips::rettangolo(6480, 7200, 1335, 255));
     lblOspiti_->hide();
-    btnFenologia_ = pulsante(this, QStringLiteral("btnFenologia"), QStringLiteral("phenology & map of records"),
+    // "&&" shows the ampersand itself rather than marking a shortcut letter.
+    btnFenologia_ = pulsante(this, QStringLiteral("btnFenologia"), QStringLiteral("phenology && map of records"),
                              Twips::rettangolo(4680, 6600, 2295, 255));
-    btnFenologia_->hide();
+    btnFenologia_->resize(std::max(btnFenologia_->width(), btnFenologia_->sizeHint().width()), btnFenologia_->height());
+    btnFenologia_->setVisible(Impostazioni::tutteLeFunzioni());
     lblFenologia_ = collegamento(this, QStringLiteral("lblFenologia"), QStringLiteral("FENOLOGIA"),
                                  Twips::rettangolo(6720, 8880, 1215, 255));
-    lblFenologia_->hide();
+    lblFenologia_->setVisible(Impostazioni::tutteLeFunzioni());
 
     ancoraggi_ = std::make_unique<Ancoraggi>(this);
     ancoraggi_->aggiungi(lblGenere_, 0, 0, 1, 0);
