@@ -322,12 +322,6 @@ void didascalia(QPainter& p, const QString& specie, const QString& parte)
     p.drawRoundedRect(riquadro, 6, 6);
     p.setPen(QColor(180, 20, 20));
     p.drawText(riquadro, Qt::AlignCenter, testo);
-
-    p.setPen(QPen(Qt::black, 3));
-    p.drawLine(QPointF(510, 395), QPointF(590, 395));
-    normale.setPixelSize(13);
-    p.setFont(normale);
-    p.drawText(QRectF(510, 372, 80, 20), Qt::AlignCenter, QStringLiteral("1 mm"));
 }
 
 }  // namespace
