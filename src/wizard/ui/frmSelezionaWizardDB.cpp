@@ -1,5 +1,7 @@
 #include "wizard/ui/frmSelezionaWizardDB.h"
 
+#include "wizard/ui/PulsanteDisegnato.h"
+
 #include "base/Globali.h"
 #include "base/Twips.h"
 #include "base/ui/AspettoGeneri.h"
@@ -11,28 +13,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
-
-namespace {
-
-QLabel* pulsanteDisegnato(QWidget* genitore, const QString& nomeEtichetta, const QString& nomeImmagine,
-                          const QString& testo, const QRect& posto, std::function<void()> azione)
-{
-    auto* immagine = new QLabel(genitore);
-    immagine->setObjectName(nomeImmagine);
-    immagine->setGeometry(posto);
-    immagine->setStyleSheet(QStringLiteral("background-color: #6a6a6a; border: 1px solid #a8a8a8; border-radius: 4px;"));
-    auto* etichetta = new QLabel(testo, genitore);
-    etichetta->setObjectName(nomeEtichetta);
-    etichetta->setGeometry(posto);
-    etichetta->setAlignment(Qt::AlignCenter);
-    etichetta->setCursor(Qt::PointingHandCursor);
-    etichetta->raise();
-    alClic(etichetta, azione);
-    alClic(immagine, std::move(azione));
-    return etichetta;
-}
-
-}  // namespace
 
 frmSelezionaWizardDB::frmSelezionaWizardDB(QWidget* genitore)
     : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint)

@@ -1,10 +1,11 @@
 #include "wizard/ui/frmWizardComposer.h"
 
+#include "wizard/ui/PulsanteDisegnato.h"
+
 #include "base/Connessioni.h"
 #include "base/Globali.h"
 #include "base/Twips.h"
 #include "base/ui/AspettoGeneri.h"
-#include "base/ui/Clic.h"
 #include "base/ui/MessaggiErrore.h"
 #include "wizard/CreazioneWizard.h"
 #include "wizard/DomandeWizard.h"
@@ -69,27 +70,6 @@ QLineEdit* casellaDiTesto(QWidget* genitore, const QString& nome, const QRect& p
     t->setGeometry(posto);
     t->setEnabled(abilitata);
     return t;
-}
-
-// A caption over a picture that acts as a button: the picture is a raised
-// grey plate, the caption answers the click.
-QLabel* pulsanteDisegnato(QWidget* genitore, const QString& nomeEtichetta, const QString& nomeImmagine,
-                          const QString& testo, const QRect& posto, std::function<void()> azione)
-{
-    auto* immagine = new QLabel(genitore);
-    immagine->setObjectName(nomeImmagine);
-    immagine->setGeometry(posto);
-    immagine->setStyleSheet(QStringLiteral("background-color: #6a6a6a; border: 1px solid #a8a8a8; border-radius: 4px;"));
-    auto* etichettaPulsante = new QLabel(testo, genitore);
-    etichettaPulsante->setObjectName(nomeEtichetta);
-    etichettaPulsante->setGeometry(posto);
-    etichettaPulsante->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    etichettaPulsante->setIndent(6);
-    etichettaPulsante->setCursor(Qt::PointingHandCursor);
-    etichettaPulsante->raise();
-    alClic(etichettaPulsante, azione);
-    alClic(immagine, std::move(azione));
-    return etichettaPulsante;
 }
 
 QPushButton* pulsanteNascosto(QWidget* genitore, const QString& nome, const QString& testo, std::function<void()> azione)
@@ -174,17 +154,17 @@ frmWizardComposer::frmWizardComposer(QWidget* genitore) : QWidget(genitore, Qt::
     const int riga2 = 6780;
     pulsanteDisegnato(this, QStringLiteral("lblDomandaPrecedente"), QStringLiteral("imgDomandaPrecedente"),
                       QStringLiteral("<< Domanda precedente"), Twips::rettangolo(240, riga1, 2700, 420),
-                      [this] { DomandaPrecedente_Click(); });
+                      [this] { DomandaPrecedente_Click(); }, true);
     QLabel* salva = pulsanteDisegnato(this, QStringLiteral("Label20"), QStringLiteral("imgSalvaDomanda"),
                                       QStringLiteral("           Salva domanda"), Twips::rettangolo(3540, riga1, 2880, 420),
-                                      [this] { SalvaTutto_Click(); });
+                                      [this] { SalvaTutto_Click(); }, true);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(11.25);
     arial.setBold(true);
     salva->setFont(arial);
     pulsanteDisegnato(this, QStringLiteral("lblDomandaSucessiva"), QStringLiteral("imgDomandaSuccessiva"),
                       QStringLiteral("Domanda successiva >>"), Twips::rettangolo(6840, riga1, 2700, 420),
-                      [this] { DomandaSuccessiva_Click(); });
+                      [this] { DomandaSuccessiva_Click(); }, true);
 
     etichetta(this, QStringLiteral("lblVaiAllaDomanda"), QStringLiteral("Vai alla domanda digitata "), 240, riga2 + 60);
     txtVaiAllaDomandaNumero_ =
@@ -192,7 +172,7 @@ frmWizardComposer::frmWizardComposer(QWidget* genitore) : QWidget(genitore, Qt::
     connect(txtVaiAllaDomandaNumero_, &QLineEdit::returnPressed, this, [this] { VaiAllaDomanda_Click(); });
     pulsanteDisegnato(this, QStringLiteral("lblVaiAllaDomandaNumero"), QStringLiteral("imgVaiAllaDomanda"),
                       QStringLiteral(">>| Vai alla domanda numero"), Twips::rettangolo(3360, riga2, 2880, 420),
-                      [this] { VaiAllaDomanda_Click(); });
+                      [this] { VaiAllaDomanda_Click(); }, true);
     txtNomeDelDb_ = casellaDiTesto(this, QStringLiteral("txtNomeDelDb"), Twips::rettangolo(6360, riga2, 3180, 360), false);
     txtNomeDelDb_->setText(QStringLiteral("WizardDBVelin.mdb"));
 
