@@ -1,6 +1,7 @@
 // From sending the plotted points to the markers drawn in the web engine
 // (offscreen): page written into the browser window, form posted to the
 // program's own server, map page answered, Leaflet loaded, markers drawn.
+#include "support/ScriptPagina.h"
 #include "app/MotoreWeb.h"
 #include "app/ui/CollegamentoMappaWeb.h"
 #include "app/ui/frmGoogleMaps.h"
@@ -17,22 +18,9 @@
 #include <QWebEngineView>
 #include <benchmark/benchmark.h>
 
+using ScriptPagina::eseguiScript;
+
 namespace {
-
-constexpr int attesaMassimaMs = 60000;
-
-QVariant eseguiScript(QWebEngineView* vista, const QString& script)
-{
-    QVariant risultato;
-    QEventLoop ciclo;
-    QTimer::singleShot(attesaMassimaMs, &ciclo, &QEventLoop::quit);
-    vista->page()->runJavaScript(script, [&](const QVariant& valore) {
-        risultato = valore;
-        ciclo.quit();
-    });
-    ciclo.exec();
-    return risultato;
-}
 
 QString puntiDiProva(int quanti)
 {
@@ -62,7 +50,7 @@ void BM_InvioEDisegnoNelBrowser(benchmark::State& stato)
         tempo.start();
         InvioMappaWeb::inviaPunti(nullptr, punti);
         bool pronto = false;
-        while (!pronto && tempo.elapsed() < attesaMassimaMs) {
+        while (!pronto && tempo.elapsed() < ScriptPagina::AttesaMassimaMs) {
             pronto = eseguiScript(web->WebBrowser1(), disegnati).toBool();
             if (!pronto) {
                 QEventLoop attesa;

@@ -1,3 +1,4 @@
+#include "support/ScriptPagina.h"
 #include "base/Globali.h"
 #include "app/IndirizzoBrowser.h"
 #include "base/ui/IstanzaUnica.h"
@@ -6,43 +7,17 @@
 #include "app/ui/frmMain.h"
 #include "support/ProgrammaDiProva.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <climits>
 #include <gtest/gtest.h>
 
-namespace {
-
-constexpr int attesaMassimaMs = 60000;
-
-bool attendiCaricamento(QWebEngineView* vista)
-{
-    QSignalSpy finito(vista, &QWebEngineView::loadFinished);
-    if (!finito.wait(attesaMassimaMs))
-        return false;
-    return finito.last().at(0).toBool();
-}
-
-QVariant eseguiScript(QWebEngineView* vista, const QString& script)
-{
-    QVariant risultato;
-    QEventLoop ciclo;
-    QTimer::singleShot(attesaMassimaMs, &ciclo, &QEventLoop::quit);
-    vista->page()->runJavaScript(script, [&](const QVariant& valore) {
-        risultato = valore;
-        ciclo.quit();
-    });
-    ciclo.exec();
-    return risultato;
-}
-
-}  // namespace
+using ScriptPagina::eseguiScript;
+using ScriptPagina::attendiCaricamento;
 
 TEST(frmGoogleMaps, AspettoPredefinito)
 {

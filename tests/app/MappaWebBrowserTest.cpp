@@ -1,3 +1,4 @@
+#include "support/ScriptPagina.h"
 #include "app/ui/CollegamentoMappaWeb.h"
 #include "app/ui/frmGoogleMaps.h"
 #include "base/Collegamenti.h"
@@ -17,27 +18,14 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+using ScriptPagina::eseguiScript;
+
 namespace {
-
-constexpr int attesaMassimaMs = 60000;
-
-QVariant eseguiScript(QWebEngineView* vista, const QString& script)
-{
-    QVariant risultato;
-    QEventLoop ciclo;
-    QTimer::singleShot(attesaMassimaMs, &ciclo, &QEventLoop::quit);
-    vista->page()->runJavaScript(script, [&](const QVariant& valore) {
-        risultato = valore;
-        ciclo.quit();
-    });
-    ciclo.exec();
-    return risultato;
-}
 
 // Asks the page until the script answers something other than null or false.
 QVariant attendiNellaPagina(QWebEngineView* vista, const QString& script)
 {
-    QDeadlineTimer scadenza(attesaMassimaMs);
+    QDeadlineTimer scadenza(ScriptPagina::AttesaMassimaMs);
     while (!scadenza.hasExpired()) {
         const QVariant valore = eseguiScript(vista, script);
         if (valore.isValid() && !valore.isNull() && valore != QVariant(false))
